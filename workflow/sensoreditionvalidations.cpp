@@ -168,9 +168,9 @@ void SensorEditionWidget::accumulateUnsupportFlags()
     AbstractCheckUnSupportSettings::normalizeFlags(m_unsupportFlags);
 }
 
-int SensorEditionWidget::checkUnsupportedSetting()
+quint64 SensorEditionWidget::checkUnsupportedSetting()
 {
-    const quint32 flags = m_unsupportFlags;
+    const quint64 flags = m_unsupportFlags;
     if (flags == 0)
         return 0;
     showGeneralStep(false);
@@ -186,7 +186,7 @@ int SensorEditionWidget::checkUnsupportedSetting()
     UiPrompts::instance()->warning(this, QCoreApplication::applicationName(),
                                    first + QLatin1Char('\n') + lines.join(QLatin1Char('\n')), QMessageBox::Ok);
     m_unsupportFlags = 0;
-    return int(flags);
+    return flags;
 }
 
 void SensorEditionWidget::clearUnsupportFlags()

@@ -157,7 +157,7 @@ public:
 
     // Settings the connected scanner does not support.
     void accumulateUnsupportFlags();
-    int checkUnsupportedSetting();
+    quint64 checkUnsupportedSetting();
     void clearUnsupportFlags();
 
     // Unsaved changes in any of the three editors.
@@ -367,7 +367,7 @@ private:
     SafetySensor *m_sensor = nullptr;
     std::unique_ptr<SensorEditionMachine> m_editionMachine;
     std::unique_ptr<SensorDefaultMachine> m_defaultMachine;
-    quint32 m_unsupportFlags = 0;
+    quint64 m_unsupportFlags = 0;
     ArrowProcessWidget *m_arrow = nullptr;
     QStackedWidget *m_stack = nullptr;
     GeneralSettingWidget *m_general = nullptr;

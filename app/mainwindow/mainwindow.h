@@ -127,7 +127,7 @@ private:
     void readOfflineConfiguration();
     void connectOfflineReading();
     // The unsupported settings of the last offline load.
-    int m_offlineUnsupportedErrors = 0;
+    quint64 m_offlineUnsupportedErrors = 0;
 
 public slots:
     void xmlFileFormatButtonClicked();
@@ -445,7 +445,7 @@ public:
     // Saves the project, asking for a name when it has no rwm file yet; true when written.
     bool saveProject();
     bool saveProjectToFile(const QString &path);
-    bool openProjectFile(const QString &path, int &unsupportedErrors);
+    bool openProjectFile(const QString &path, quint64 &unsupportedErrors);
     // Opens the file named by the one command-line argument, from the file's folder; a relative
     // name is taken from the folder the program was started in.
     void openCommandLineFile();
@@ -472,7 +472,7 @@ public slots:
     void startSelectImportFile(bool isImportFlag);
     void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
     void changeEditionAllAreas(QVector<QSharedPointer<AreaObject>> allAreas);
-    void warnUnsupportedCurrentSettings(int errors);
+    void warnUnsupportedCurrentSettings(quint64 errors);
     void checkUnSupportSettings();
 
 protected:

@@ -265,7 +265,7 @@ void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &entry)
             m_edition->reloadSettingsToWidgets();
             m_edition->clearSdCardDeviceList();
         }
-        int unsupported = 0;
+        quint64 unsupported = 0;
         if (openProjectFile(path, unsupported)) {
             m_currentProjectFile.clear();
             if (m_edition) {
@@ -434,7 +434,7 @@ void MainWindow::importSelectedFile()
             m_edition->clearUnsupportFlags();
         enterEditionPageState();
         showConfigurationPage();
-        int unsupported = 0;
+        quint64 unsupported = 0;
         if (openProjectFile(path, unsupported)) {
             // Only a project that was read names its file: the next Save writes there unasked.
             m_currentProjectFile = path;
@@ -455,7 +455,7 @@ void MainWindow::importSelectedFile()
     }
 }
 
-bool MainWindow::openProjectFile(const QString &path, int &unsupportedErrors)
+bool MainWindow::openProjectFile(const QString &path, quint64 &unsupportedErrors)
 {
     if (m_edition) {
         m_edition->reloadSettingsToWidgets();
@@ -622,13 +622,13 @@ bool MainWindow::saveProjectToFile(const QString &path)
 
 // ---- unsupported settings ----
 
-void MainWindow::warnUnsupportedCurrentSettings(int errors)
+void MainWindow::warnUnsupportedCurrentSettings(quint64 errors)
 {
     if (errors == 0)
         return;
     QStringList messages;
     if (AbstractCheckUnSupportSettings *checker = PluginsManager::instance()->unsupportSettingChecker())
-        messages = checker->messages(quint32(errors));
+        messages = checker->messages(errors);
     warn(this, tr("The file does not support the current setting.") + QLatin1Char('\n')
                    + messages.join(QLatin1Char('\n')));
 }

@@ -110,7 +110,7 @@ void AreaSelectorActionMenu::importAreas()
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
     manager->setVersionType(m_versionType, m_sensorModel);
     manager->setAreaModel(m_areas);
-    int unsupported = 0;
+    quint64 unsupported = 0;
     manager->importFile(fileName, &unsupported);
 }
 

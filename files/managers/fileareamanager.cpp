@@ -112,7 +112,7 @@ void FileAreaManager::broadcast(Setter setter)
     }
 }
 
-bool FileAreaManager::open(const QString &fileName, int &unsupportedErrors)
+bool FileAreaManager::open(const QString &fileName, quint64 &unsupportedErrors)
 {
     m_lastError.clear();
     ProjectManager *manager = managerFor(fileName, OpenOperation);
@@ -144,7 +144,7 @@ bool FileAreaManager::save(const QString &fileName, bool remoteAreas)
     return manager->save(fileName, remoteAreas) == ProjectManager::NoError;
 }
 
-bool FileAreaManager::importFile(const QString &fileName, int *unsupportedErrors)
+bool FileAreaManager::importFile(const QString &fileName, quint64 *unsupportedErrors)
 {
     m_lastError.clear();
     ProjectManager *manager = managerFor(fileName, ImportOperation);

@@ -57,7 +57,7 @@ public:
     // allAreasChanged, both before it returns), corrected for the current model and firmware.
     // False for a suffix no kind opens, a missing file or a read failure; unsupportedErrors
     // receives the correction bits of the load whenever a kind ran.
-    bool open(const QString &fileName, int &unsupportedErrors);
+    bool open(const QString &fileName, quint64 &unsupportedErrors);
     // Writes the settings and the area model last handed over; remoteAreas chooses the areas as
     // read from the scanner over the edited ones. The target is replaced only by a complete
     // file. False for a suffix no kind saves or a failed write.
@@ -66,7 +66,7 @@ public:
     // imports (nothing emitted) or a failed import; the outcome is also signalled:
     // xmlFileImported, xmlFileNotFound or xmlFileImportFailed (xmlFileImportErrors, relayed,
     // for a refused content). unsupportedErrors is handed to the manager unchanged.
-    bool importFile(const QString &fileName, int *unsupportedErrors);
+    bool importFile(const QString &fileName, quint64 *unsupportedErrors);
     // Writes the local areas of the area model as an area XML file; xmlFileExported or
     // xmlFileExportFailed. False for a suffix no kind exports (nothing emitted) or a failure.
     bool exportFile(const QString &fileName, bool remoteAreas);

@@ -31,7 +31,7 @@ QString ProjectManager::suffix() const
     return QString();
 }
 
-ProjectManager::OperationError ProjectManager::load(const QString &, int *)
+ProjectManager::OperationError ProjectManager::load(const QString &, quint64 *)
 {
     return NoError;
 }
@@ -173,7 +173,7 @@ void ProjectManager::relayErrors(SafetyProjectFile05 &file)
 }
 
 ProjectManager::OperationError ProjectManager::loadProject(SafetyProjectFile05 &file, const QString &fileName,
-    int *unsupportedErrors, bool previousLayout, AnnounceOrder order)
+    quint64 *unsupportedErrors, bool previousLayout, AnnounceOrder order)
 {
     if (!QFileInfo::exists(fileName))
         return FileNotFoundError;
@@ -204,9 +204,9 @@ ProjectManager::OperationError ProjectManager::loadProject(SafetyProjectFile05 &
             sensing->setActiveAreas(areas.size() - 1);
     }
     if (AbstractCheckUnSupportSettings *checker = PluginsManager::instance()->unsupportSettingChecker()) {
-        const quint32 corrections = checker->checkProjectSettings(settings, &areas);
+        const quint64 corrections = checker->checkProjectSettings(settings, &areas);
         if (unsupportedErrors)
-            *unsupportedErrors |= int(corrections);
+            *unsupportedErrors |= corrections;
     }
     if (order == AnnounceOrder::SettingsFirst) {
         emit sensorSettingsChanged(settings);

@@ -55,7 +55,7 @@ public:
     virtual QString suffix() const;
     // Reads the file and announces settings and areas, ORing the correction bits of the
     // unsupported-settings check into unsupportedErrors. Here: nothing, NoError.
-    virtual OperationError load(const QString &fileName, int *unsupportedErrors);
+    virtual OperationError load(const QString &fileName, quint64 *unsupportedErrors);
     // Writes the settings and the area model's areas (the remote copies when remoteAreas is
     // true). Here: nothing, NoError.
     virtual OperationError save(const QString &fileName, bool remoteAreas);
@@ -117,7 +117,7 @@ protected:
     // Reads a project through the file object: settings, areas, the check of the current model
     // and firmware (its bits ORed into unsupportedErrors), the two announcements, close.
     // previousLayout sets the active areas to the number of areas read minus one.
-    OperationError loadProject(SafetyProjectFile05 &file, const QString &fileName, int *unsupportedErrors,
+    OperationError loadProject(SafetyProjectFile05 &file, const QString &fileName, quint64 *unsupportedErrors,
         bool previousLayout, AnnounceOrder order);
     // Writes settings and areas through the file object; newLayoutMarker first writes the line
     // that marks a file of the current layout. Nothing is deleted: the file object replaces

@@ -23,7 +23,7 @@ QString RwmkProjectManager::suffix() const
     return QStringLiteral("rwmk");
 }
 
-ProjectManager::OperationError RwmkProjectManager::load(const QString &fileName, int *unsupportedErrors)
+ProjectManager::OperationError RwmkProjectManager::load(const QString &fileName, quint64 *unsupportedErrors)
 {
     ProjectManager::load(fileName, unsupportedErrors);
     return loadProject(*m_previousFile, fileName, unsupportedErrors, true, AnnounceOrder::SettingsFirst);

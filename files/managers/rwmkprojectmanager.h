@@ -19,7 +19,7 @@ public:
 
     QString description() const override;
     QString suffix() const override;
-    OperationError load(const QString &fileName, int *unsupportedErrors) override;
+    OperationError load(const QString &fileName, quint64 *unsupportedErrors) override;
 
 protected:
     old_SafetyProjectFile05 &previousLayoutFile() { return *m_previousFile; }

@@ -47,7 +47,7 @@ bool RwmktProjectManager::startsWithMarker(const QString &fileName, bool *opened
     return decoded == QString::fromLatin1(newLayoutMarker).toLower();
 }
 
-ProjectManager::OperationError RwmktProjectManager::load(const QString &fileName, int *unsupportedErrors)
+ProjectManager::OperationError RwmktProjectManager::load(const QString &fileName, quint64 *unsupportedErrors)
 {
     ProjectManager::load(fileName, unsupportedErrors);
     bool opened = false;

@@ -17,7 +17,7 @@ public:
 
     QString description() const override;
     QString suffix() const override;
-    OperationError load(const QString &fileName, int *unsupportedErrors) override;
+    OperationError load(const QString &fileName, quint64 *unsupportedErrors) override;
     OperationError save(const QString &fileName, bool remoteAreas) override;
 
     // Whether the file's first line, descrambled, trimmed and in any letter case, is the marker.

@@ -21,7 +21,7 @@ QString RwmProjectManager::suffix() const
     return QStringLiteral("rwm");
 }
 
-ProjectManager::OperationError RwmProjectManager::load(const QString &fileName, int *unsupportedErrors)
+ProjectManager::OperationError RwmProjectManager::load(const QString &fileName, quint64 *unsupportedErrors)
 {
     ProjectManager::load(fileName, unsupportedErrors);
     return loadProject(*m_projectFile, fileName, unsupportedErrors, false, AnnounceOrder::SettingsFirst);

@@ -72,7 +72,7 @@ std::unique_ptr<AbstractXmlSaveManager> XmlProjectManager::createSaveManager() c
     return writer;
 }
 
-ProjectManager::OperationError XmlProjectManager::load(const QString &fileName, int *)
+ProjectManager::OperationError XmlProjectManager::load(const QString &fileName, quint64 *)
 {
     if (!QFileInfo(fileName).isFile())
         return FileNotFoundError;

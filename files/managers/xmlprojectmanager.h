@@ -24,7 +24,7 @@ public:
     // FileNotFoundError, CorruptedContentError (areas restored), ImportFailError with
     // xmlFileImportErrors (areas restored), or NoError with currentAreasUnsupported (when
     // something was corrected) and allAreasChanged. unsupportedErrors is left untouched.
-    OperationError load(const QString &fileName, int *unsupportedErrors) override;
+    OperationError load(const QString &fileName, quint64 *unsupportedErrors) override;
     // Writes the local areas whatever remoteAreas says; FileAccessError when the file could not
     // be written completely (the previous file then stays).
     OperationError save(const QString &fileName, bool remoteAreas) override;

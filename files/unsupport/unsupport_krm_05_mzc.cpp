@@ -19,22 +19,22 @@ int UnSupport_KRM_05_MZC::sensorModel() const
     return 1;
 }
 
-quint32 UnSupport_KRM_05_MZC::checkEdmDelay(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_KRM_05_MZC::checkEdmDelay(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_KRM_05_MZC::checkStartRestartMode(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_MZC::checkStartRestartMode(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::startRestartMode(settings, 3);
 }
 
-quint32 UnSupport_KRM_05_MZC::checkMasterSlaveSetting(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_KRM_05_MZC::checkMasterSlaveSetting(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_KRM_05_MZC::checkAreaOperationMode(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_KRM_05_MZC::checkAreaOperationMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

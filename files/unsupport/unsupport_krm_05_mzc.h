@@ -14,11 +14,11 @@ public:
     int versionType() const override;
     int sensorModel() const override;
     // The MZC has no EDM: its delays are never sent.
-    quint32 checkEdmDelay(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkEdmDelay(SafetySensorSettings *settings, AreaList *areas) override;
     // Its communication-error restart mode offers Auto / Auto as well.
-    quint32 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
     // It has no master/slave page.
-    quint32 checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *areas) override;
     // The MZC has no dual protection: its areas hold the protection regions they use.
-    quint32 checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas) override;
 };

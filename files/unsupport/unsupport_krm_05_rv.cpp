@@ -19,272 +19,272 @@ int UnSupport_KRM_05_RV::sensorModel() const
     return 0;
 }
 
-quint32 UnSupport_KRM_05_RV::checkMinDetectionWidth(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkMinDetectionWidth(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::minDetectionWidth(editor, 2);
 }
 
-quint32 UnSupport_KRM_05_RV::checkMinDetectionWidth(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkMinDetectionWidth(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::minDetectionWidth(settings, 2);
 }
 
-quint32 UnSupport_KRM_05_RV::checkDualProtectionMasterSlave(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkDualProtectionMasterSlave(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::dualProtectionMasterSlave(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkDualProtectionMasterSlave(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkDualProtectionMasterSlave(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::dualProtectionMasterSlave(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkLaserOffMode(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkLaserOffMode(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::laserOffMode(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkLaserOffMode(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkLaserOffMode(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::laserOffMode(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkUpsideDown(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkUpsideDown(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::upsideDown(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkUpsideDown(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkUpsideDown(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::upsideDown(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkErrorTolerance(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkErrorTolerance(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::errorTolerance(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkErrorTolerance(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkErrorTolerance(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::errorTolerance(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkEncoderVelocity(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkEncoderVelocity(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::encoderVelocity(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkEncoderVelocity(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkEncoderVelocity(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::encoderVelocity(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkReferenceResponseTime(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkReferenceResponseTime(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::referenceResponseTime(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkReferenceResponseTime(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkReferenceResponseTime(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::referenceResponseTime(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkInputE(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkInputE(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::inputE(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkInputE(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkInputE(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::inputE(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkAuxiliaryOutput(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkAuxiliaryOutput(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::auxiliaryOutput(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkAuxiliaryOutput(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkAuxiliaryOutput(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::auxiliaryOutput(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkCommunicationError(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkCommunicationError(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::communicationError(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkCommunicationError(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkCommunicationError(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::communicationError(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkIndependentCheck(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkIndependentCheck(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::independentCheck(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkIndependentCheck(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkIndependentCheck(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::independentCheck(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkDualProtectionEncoder(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkDualProtectionEncoder(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::dualProtectionEncoder(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkDualProtectionEncoder(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkDualProtectionEncoder(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::dualProtectionEncoder(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkEncoderInput34(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkEncoderInput34(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::encoderInput34(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkEncoderInput34(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkEncoderInput34(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::encoderInput34(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkScanSkipCount(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkScanSkipCount(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::scanSkipCount(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkScanSkipCount(SafetySensorSettings *, AreaList *areas)
+quint64 UnSupport_KRM_05_RV::checkScanSkipCount(SafetySensorSettings *, AreaList *areas)
 {
     return UnSupportChecks::scanSkipCount(areas);
 }
 
-quint32 UnSupport_KRM_05_RV::checkRainFilter(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkRainFilter(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::rainFilter(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkRainFilter(SafetySensorSettings *, AreaList *areas)
+quint64 UnSupport_KRM_05_RV::checkRainFilter(SafetySensorSettings *, AreaList *areas)
 {
     return UnSupportChecks::rainFilter(areas);
 }
 
-quint32 UnSupport_KRM_05_RV::checkContamiWarning(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkContamiWarning(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::contamiWarning(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkContamiWarning(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkContamiWarning(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::contamiWarning(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkAreaMinDetectionWidth(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkAreaMinDetectionWidth(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::areaMinDetectionWidth(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkAreaMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas)
+quint64 UnSupport_KRM_05_RV::checkAreaMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas)
 {
     return UnSupportChecks::areaMinDetectionWidth(settings, areas);
 }
 
-quint32 UnSupport_KRM_05_RV::checkEdm(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkEdm(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::edm(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkEdm(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkEdm(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::edm(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkRVCompatibleMode(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkRVCompatibleMode(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::rvCompatibleMode(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkRVCompatibleMode(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkRVCompatibleMode(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::rvCompatibleMode(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkFixedInputMode(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkFixedInputMode(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::fixedInputMode(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkFixedInputMode(SafetySensorSettings *settings, AreaList *areas)
+quint64 UnSupport_KRM_05_RV::checkFixedInputMode(SafetySensorSettings *settings, AreaList *areas)
 {
     return UnSupportChecks::fixedInputMode(settings, areas);
 }
 
-quint32 UnSupport_KRM_05_RV::checkTcpReTransmission(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkTcpReTransmission(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::tcpReTransmission(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkTcpReTransmission(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkTcpReTransmission(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::tcpReTransmission(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *editor)
+quint64 UnSupport_KRM_05_RV::checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::slaveAuxiliaryOutput(editor);
 }
 
-quint32 UnSupport_KRM_05_RV::checkSlaveAuxiliaryOutput(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkSlaveAuxiliaryOutput(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::slaveAuxiliaryOutput(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkEdmDelay(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkEdmDelay(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::edmDelay(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkAreaInputDelay(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkAreaInputDelay(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::areaInputDelay(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkInterlockDelay(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkInterlockDelay(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::interlockDelay(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkScanSkipCountRange(SafetySensorSettings *, AreaList *areas)
+quint64 UnSupport_KRM_05_RV::checkScanSkipCountRange(SafetySensorSettings *, AreaList *areas)
 {
     return UnSupportChecks::scanSkipCountRange(areas);
 }
 
-quint32 UnSupport_KRM_05_RV::checkEncoderUseType(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkEncoderUseType(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::encoderUseType(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkMutingSetting(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkMutingSetting(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::mutingSetting(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkStartRestartMode(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkStartRestartMode(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::startRestartMode(settings, 0);
 }
 
-quint32 UnSupport_KRM_05_RV::checkReferenceResponseTimeRange(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_KRM_05_RV::checkReferenceResponseTimeRange(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::referenceResponseTimeRange(settings);
 }
 
-quint32 UnSupport_KRM_05_RV::checkLaserOffArea(SafetySensorSettings *settings, AreaList *areas)
+quint64 UnSupport_KRM_05_RV::checkLaserOffArea(SafetySensorSettings *settings, AreaList *areas)
 {
     return UnSupportChecks::laserOffArea(settings, areas);
 }
 
-quint32 UnSupport_KRM_05_RV::checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas)
+quint64 UnSupport_KRM_05_RV::checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas)
 {
     return UnSupportChecks::areaOperationMode(settings, areas);
 }

@@ -17,12 +17,12 @@ int UnSupport_RV_10X::sensorModel() const
     return 0;
 }
 
-quint32 UnSupport_RV_10X::checkDualProtectionMasterSlave(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_10X::checkDualProtectionMasterSlave(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_10X::checkDualProtectionMasterSlave(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_10X::checkDualProtectionMasterSlave(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

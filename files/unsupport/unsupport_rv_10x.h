@@ -14,6 +14,6 @@ public:
     int versionType() const override;
     int sensorModel() const override;
 
-    quint32 checkDualProtectionMasterSlave(UnSupportSettingsEditor *editor) override;
-    quint32 checkDualProtectionMasterSlave(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkDualProtectionMasterSlave(UnSupportSettingsEditor *editor) override;
+    quint64 checkDualProtectionMasterSlave(SafetySensorSettings *settings, AreaList *areas) override;
 };

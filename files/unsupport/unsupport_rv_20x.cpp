@@ -19,62 +19,62 @@ int UnSupport_RV_20X::sensorModel() const
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkMinDetectionWidth(UnSupportSettingsEditor *editor)
+quint64 UnSupport_RV_20X::checkMinDetectionWidth(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::minDetectionWidth(editor, 3);
 }
 
-quint32 UnSupport_RV_20X::checkMinDetectionWidth(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_RV_20X::checkMinDetectionWidth(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::minDetectionWidth(settings, 3);
 }
 
-quint32 UnSupport_RV_20X::checkLaserOffMode(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_20X::checkLaserOffMode(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkLaserOffMode(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_20X::checkLaserOffMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkUpsideDown(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_20X::checkUpsideDown(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkUpsideDown(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_20X::checkUpsideDown(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkErrorTolerance(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_20X::checkErrorTolerance(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkErrorTolerance(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_20X::checkErrorTolerance(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkEncoderVelocity(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_20X::checkEncoderVelocity(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkEncoderVelocity(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_20X::checkEncoderVelocity(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkScanSkipCount(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_20X::checkScanSkipCount(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_20X::checkScanSkipCount(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_20X::checkScanSkipCount(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

@@ -15,16 +15,16 @@ public:
     int versionType() const override;
     int sensorModel() const override;
 
-    quint32 checkMinDetectionWidth(UnSupportSettingsEditor *editor) override;
-    quint32 checkMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkLaserOffMode(UnSupportSettingsEditor *editor) override;
-    quint32 checkLaserOffMode(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkUpsideDown(UnSupportSettingsEditor *editor) override;
-    quint32 checkUpsideDown(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkErrorTolerance(UnSupportSettingsEditor *editor) override;
-    quint32 checkErrorTolerance(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkEncoderVelocity(UnSupportSettingsEditor *editor) override;
-    quint32 checkEncoderVelocity(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkScanSkipCount(UnSupportSettingsEditor *editor) override;
-    quint32 checkScanSkipCount(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkMinDetectionWidth(UnSupportSettingsEditor *editor) override;
+    quint64 checkMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkLaserOffMode(UnSupportSettingsEditor *editor) override;
+    quint64 checkLaserOffMode(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkUpsideDown(UnSupportSettingsEditor *editor) override;
+    quint64 checkUpsideDown(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkErrorTolerance(UnSupportSettingsEditor *editor) override;
+    quint64 checkErrorTolerance(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkEncoderVelocity(UnSupportSettingsEditor *editor) override;
+    quint64 checkEncoderVelocity(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkScanSkipCount(UnSupportSettingsEditor *editor) override;
+    quint64 checkScanSkipCount(SafetySensorSettings *settings, AreaList *areas) override;
 };

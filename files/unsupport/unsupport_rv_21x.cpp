@@ -19,32 +19,32 @@ int UnSupport_RV_21X::sensorModel() const
     return 0;
 }
 
-quint32 UnSupport_RV_21X::checkMinDetectionWidth(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_21X::checkMinDetectionWidth(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_21X::checkMinDetectionWidth(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_21X::checkMinDetectionWidth(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_21X::checkReferenceResponseTime(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_21X::checkReferenceResponseTime(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_21X::checkReferenceResponseTime(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_21X::checkReferenceResponseTime(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_21X::checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_RV_21X::checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::masterSlaveSetting(settings);
 }
 
-quint32 UnSupport_RV_21X::checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas)
+quint64 UnSupport_RV_21X::checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas)
 {
     return UnSupportChecks::minDetectionWidthRange(settings, areas, UnSupportChecks::MinDetectionWidths);
 }

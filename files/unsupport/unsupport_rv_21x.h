@@ -15,10 +15,10 @@ public:
     int versionType() const override;
     int sensorModel() const override;
 
-    quint32 checkMinDetectionWidth(UnSupportSettingsEditor *editor) override;
-    quint32 checkMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkReferenceResponseTime(UnSupportSettingsEditor *editor) override;
-    quint32 checkReferenceResponseTime(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkMinDetectionWidth(UnSupportSettingsEditor *editor) override;
+    quint64 checkMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkReferenceResponseTime(UnSupportSettingsEditor *editor) override;
+    quint64 checkReferenceResponseTime(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas) override;
 };

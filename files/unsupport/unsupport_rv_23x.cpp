@@ -17,12 +17,12 @@ int UnSupport_RV_23X::sensorModel() const
     return 0;
 }
 
-quint32 UnSupport_RV_23X::checkInputE(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_23X::checkInputE(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_23X::checkInputE(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_23X::checkInputE(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

@@ -14,6 +14,6 @@ public:
     int versionType() const override;
     int sensorModel() const override;
 
-    quint32 checkInputE(UnSupportSettingsEditor *editor) override;
-    quint32 checkInputE(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkInputE(UnSupportSettingsEditor *editor) override;
+    quint64 checkInputE(SafetySensorSettings *settings, AreaList *areas) override;
 };

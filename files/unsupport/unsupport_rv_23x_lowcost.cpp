@@ -19,12 +19,12 @@ int UnSupport_RV_23X_LowCost::sensorModel() const
     return 0;
 }
 
-quint32 UnSupport_RV_23X_LowCost::checkEthernet(UnSupportSettingsEditor *editor)
+quint64 UnSupport_RV_23X_LowCost::checkEthernet(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::ethernet(editor);
 }
 
-quint32 UnSupport_RV_23X_LowCost::checkEthernet(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_RV_23X_LowCost::checkEthernet(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::ethernet(settings);
 }

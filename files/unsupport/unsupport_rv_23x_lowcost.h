@@ -15,6 +15,6 @@ public:
     int versionType() const override;
     int sensorModel() const override;
 
-    quint32 checkEthernet(UnSupportSettingsEditor *editor) override;
-    quint32 checkEthernet(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkEthernet(UnSupportSettingsEditor *editor) override;
+    quint64 checkEthernet(SafetySensorSettings *settings, AreaList *areas) override;
 };

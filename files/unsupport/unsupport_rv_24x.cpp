@@ -19,47 +19,47 @@ int UnSupport_RV_24X::sensorModel() const
     return 0;
 }
 
-quint32 UnSupport_RV_24X::checkAuxiliaryOutput(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_24X::checkAuxiliaryOutput(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_24X::checkAuxiliaryOutput(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_24X::checkAuxiliaryOutput(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_24X::checkCommunicationError(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_24X::checkCommunicationError(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_24X::checkCommunicationError(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_24X::checkCommunicationError(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_24X::checkIndependentCheck(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_24X::checkIndependentCheck(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_24X::checkIndependentCheck(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_24X::checkIndependentCheck(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_24X::checkDualProtectionEncoder(UnSupportSettingsEditor *)
+quint64 UnSupport_RV_24X::checkDualProtectionEncoder(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_24X::checkDualProtectionEncoder(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RV_24X::checkDualProtectionEncoder(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RV_24X::checkStartRestartMode(SafetySensorSettings *settings, AreaList *)
+quint64 UnSupport_RV_24X::checkStartRestartMode(SafetySensorSettings *settings, AreaList *)
 {
     return UnSupportChecks::startRestartMode(settings, 2);
 }

@@ -15,14 +15,14 @@ public:
     int versionType() const override;
     int sensorModel() const override;
 
-    quint32 checkAuxiliaryOutput(UnSupportSettingsEditor *editor) override;
-    quint32 checkAuxiliaryOutput(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkCommunicationError(UnSupportSettingsEditor *editor) override;
-    quint32 checkCommunicationError(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkIndependentCheck(UnSupportSettingsEditor *editor) override;
-    quint32 checkIndependentCheck(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkDualProtectionEncoder(UnSupportSettingsEditor *editor) override;
-    quint32 checkDualProtectionEncoder(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkAuxiliaryOutput(UnSupportSettingsEditor *editor) override;
+    quint64 checkAuxiliaryOutput(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkCommunicationError(UnSupportSettingsEditor *editor) override;
+    quint64 checkCommunicationError(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkIndependentCheck(UnSupportSettingsEditor *editor) override;
+    quint64 checkIndependentCheck(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkDualProtectionEncoder(UnSupportSettingsEditor *editor) override;
+    quint64 checkDualProtectionEncoder(SafetySensorSettings *settings, AreaList *areas) override;
     // The communication-error restart mode offers Manual / Auto and Manual / Manual.
-    quint32 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkStartRestartMode(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -19,62 +19,62 @@ int UnSupport_RVA_10X::sensorModel() const
     return 2;
 }
 
-quint32 UnSupport_RVA_10X::checkEncoderInput34(UnSupportSettingsEditor *)
+quint64 UnSupport_RVA_10X::checkEncoderInput34(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_10X::checkEncoderInput34(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_10X::checkEncoderInput34(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_10X::checkRainFilter(UnSupportSettingsEditor *)
+quint64 UnSupport_RVA_10X::checkRainFilter(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_10X::checkRainFilter(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_10X::checkRainFilter(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_10X::checkContamiWarning(UnSupportSettingsEditor *)
+quint64 UnSupport_RVA_10X::checkContamiWarning(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_10X::checkContamiWarning(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_10X::checkContamiWarning(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_10X::checkAreaMinDetectionWidth(UnSupportSettingsEditor *editor)
+quint64 UnSupport_RVA_10X::checkAreaMinDetectionWidth(UnSupportSettingsEditor *editor)
 {
     return UnSupportChecks::areaMinDetectionWidthSilent(editor);
 }
 
-quint32 UnSupport_RVA_10X::checkAreaMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas)
+quint64 UnSupport_RVA_10X::checkAreaMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas)
 {
     return UnSupportChecks::areaMinDetectionWidthSilent(settings, areas);
 }
 
-quint32 UnSupport_RVA_10X::checkEdm(UnSupportSettingsEditor *)
+quint64 UnSupport_RVA_10X::checkEdm(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_10X::checkEdm(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_10X::checkEdm(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_10X::checkAreaSteps(SafetySensorSettings *, AreaList *areas)
+quint64 UnSupport_RVA_10X::checkAreaSteps(SafetySensorSettings *, AreaList *areas)
 {
     return UnSupportChecks::areaSteps(areas);
 }
 
-quint32 UnSupport_RVA_10X::checkMinDetectionWidthRange(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_10X::checkMinDetectionWidthRange(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

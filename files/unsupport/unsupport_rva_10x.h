@@ -16,17 +16,17 @@ public:
     int versionType() const override;
     int sensorModel() const override;
 
-    quint32 checkEncoderInput34(UnSupportSettingsEditor *editor) override;
-    quint32 checkEncoderInput34(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkRainFilter(UnSupportSettingsEditor *editor) override;
-    quint32 checkRainFilter(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkContamiWarning(UnSupportSettingsEditor *editor) override;
-    quint32 checkContamiWarning(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkAreaMinDetectionWidth(UnSupportSettingsEditor *editor) override;
-    quint32 checkAreaMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkEdm(UnSupportSettingsEditor *editor) override;
-    quint32 checkEdm(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkAreaSteps(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkEncoderInput34(UnSupportSettingsEditor *editor) override;
+    quint64 checkEncoderInput34(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkRainFilter(UnSupportSettingsEditor *editor) override;
+    quint64 checkRainFilter(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkContamiWarning(UnSupportSettingsEditor *editor) override;
+    quint64 checkContamiWarning(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkAreaMinDetectionWidth(UnSupportSettingsEditor *editor) override;
+    quint64 checkAreaMinDetectionWidth(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkEdm(UnSupportSettingsEditor *editor) override;
+    quint64 checkEdm(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkAreaSteps(SafetySensorSettings *settings, AreaList *areas) override;
     // Its sensing page offers widths of its own and its areas keep theirs.
-    quint32 checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkMinDetectionWidthRange(SafetySensorSettings *settings, AreaList *areas) override;
 };

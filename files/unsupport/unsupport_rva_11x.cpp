@@ -17,42 +17,42 @@ int UnSupport_RVA_11X::sensorModel() const
     return 2;
 }
 
-quint32 UnSupport_RVA_11X::checkRVCompatibleMode(UnSupportSettingsEditor *)
+quint64 UnSupport_RVA_11X::checkRVCompatibleMode(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_11X::checkRVCompatibleMode(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_11X::checkRVCompatibleMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_11X::checkFixedInputMode(UnSupportSettingsEditor *)
+quint64 UnSupport_RVA_11X::checkFixedInputMode(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_11X::checkFixedInputMode(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_11X::checkFixedInputMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_11X::checkTcpReTransmission(UnSupportSettingsEditor *)
+quint64 UnSupport_RVA_11X::checkTcpReTransmission(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_11X::checkTcpReTransmission(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_11X::checkTcpReTransmission(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_11X::checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *)
+quint64 UnSupport_RVA_11X::checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 UnSupport_RVA_11X::checkSlaveAuxiliaryOutput(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_11X::checkSlaveAuxiliaryOutput(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

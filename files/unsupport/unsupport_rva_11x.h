@@ -14,12 +14,12 @@ public:
     int versionType() const override;
     int sensorModel() const override;
 
-    quint32 checkRVCompatibleMode(UnSupportSettingsEditor *editor) override;
-    quint32 checkRVCompatibleMode(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkFixedInputMode(UnSupportSettingsEditor *editor) override;
-    quint32 checkFixedInputMode(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkTcpReTransmission(UnSupportSettingsEditor *editor) override;
-    quint32 checkTcpReTransmission(SafetySensorSettings *settings, AreaList *areas) override;
-    quint32 checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *editor) override;
-    quint32 checkSlaveAuxiliaryOutput(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkRVCompatibleMode(UnSupportSettingsEditor *editor) override;
+    quint64 checkRVCompatibleMode(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkFixedInputMode(UnSupportSettingsEditor *editor) override;
+    quint64 checkFixedInputMode(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkTcpReTransmission(UnSupportSettingsEditor *editor) override;
+    quint64 checkTcpReTransmission(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *editor) override;
+    quint64 checkSlaveAuxiliaryOutput(SafetySensorSettings *settings, AreaList *areas) override;
 };

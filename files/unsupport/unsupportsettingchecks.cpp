@@ -77,7 +77,7 @@ void setSensingWidthSilently(Settings *settings, int width)
     sensing->setMinimumDetectionWidth(width);
 }
 
-quint32 minWidthFlag(int width)
+quint64 minWidthFlag(int width)
 {
     return width == FallbackMinDetectionWidth ? Flags::MinDetectionWidth70 : Flags::MinDetectionWidth150;
 }
@@ -98,7 +98,7 @@ bool offered(int choices, int index)
 
 } // namespace
 
-quint32 minDetectionWidth(Editor *editor, int limit)
+quint64 minDetectionWidth(Editor *editor, int limit)
 {
     if (!editor || !editor->isMinDetectWidthAbove(limit))
         return 0;
@@ -106,7 +106,7 @@ quint32 minDetectionWidth(Editor *editor, int limit)
     return minWidthFlag(limit);
 }
 
-quint32 minDetectionWidth(Settings *settings, int limit)
+quint64 minDetectionWidth(Settings *settings, int limit)
 {
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!sensing || sensing->minimumDetectionWidth() <= limit)
@@ -115,7 +115,7 @@ quint32 minDetectionWidth(Settings *settings, int limit)
     return minWidthFlag(limit);
 }
 
-quint32 dualProtectionMasterSlave(Editor *editor)
+quint64 dualProtectionMasterSlave(Editor *editor)
 {
     if (!editor || !editor->isDualProtectChecked() || !editor->isMasterSlaveChecked())
         return 0;
@@ -124,7 +124,7 @@ quint32 dualProtectionMasterSlave(Editor *editor)
     return Flags::DualProtectionMasterSlaveOff;
 }
 
-quint32 dualProtectionMasterSlave(Settings *settings)
+quint64 dualProtectionMasterSlave(Settings *settings)
 {
     AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
@@ -135,7 +135,7 @@ quint32 dualProtectionMasterSlave(Settings *settings)
     return Flags::DualProtectionMasterSlaveOff;
 }
 
-quint32 laserOffMode(Editor *editor)
+quint64 laserOffMode(Editor *editor)
 {
     if (!editor || !editor->isLaserOffMode())
         return 0;
@@ -143,7 +143,7 @@ quint32 laserOffMode(Editor *editor)
     return Flags::LaserOffModeOff;
 }
 
-quint32 laserOffMode(Settings *settings)
+quint64 laserOffMode(Settings *settings)
 {
     LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
     if (!laserOff || !laserOff->enabled())
@@ -152,7 +152,7 @@ quint32 laserOffMode(Settings *settings)
     return Flags::LaserOffModeOff;
 }
 
-quint32 upsideDown(Editor *editor)
+quint64 upsideDown(Editor *editor)
 {
     if (!editor || !editor->isUpsideDownConfig())
         return 0;
@@ -160,7 +160,7 @@ quint32 upsideDown(Editor *editor)
     return Flags::UpsideDownOff;
 }
 
-quint32 upsideDown(Settings *settings)
+quint64 upsideDown(Settings *settings)
 {
     NanoSegDisplaySetting *display = settings ? settings->nanoSegDisplaySetting() : nullptr;
     if (!display || !display->enabled())
@@ -169,7 +169,7 @@ quint32 upsideDown(Settings *settings)
     return Flags::UpsideDownOff;
 }
 
-quint32 errorTolerance(Editor *editor)
+quint64 errorTolerance(Editor *editor)
 {
     // The page keeps the limit as its upper limit whatever it answers.
     if (!editor || !editor->setErrorToleranceLimit(MaxErrorTolerance))
@@ -178,7 +178,7 @@ quint32 errorTolerance(Editor *editor)
     return Flags::ErrorToleranceSet;
 }
 
-quint32 errorTolerance(Settings *settings)
+quint64 errorTolerance(Settings *settings)
 {
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder || encoder->errorTolerance() <= MaxErrorTolerance)
@@ -187,12 +187,12 @@ quint32 errorTolerance(Settings *settings)
     return Flags::ErrorToleranceSet;
 }
 
-quint32 encoderVelocity(Editor *editor)
+quint64 encoderVelocity(Editor *editor)
 {
-    return editor && editor->hasUnsupportedEncoderSpeed() ? quint32(Flags::EncoderVelocityReset) : 0;
+    return editor && editor->hasUnsupportedEncoderSpeed() ? quint64(Flags::EncoderVelocityReset) : 0;
 }
 
-quint32 encoderVelocity(Settings *settings)
+quint64 encoderVelocity(Settings *settings)
 {
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
@@ -221,7 +221,7 @@ quint32 encoderVelocity(Settings *settings)
     return Flags::EncoderVelocityReset;
 }
 
-quint32 referenceResponseTime(Editor *editor)
+quint64 referenceResponseTime(Editor *editor)
 {
     if (!editor || !editor->isActiveResponseTime())
         return 0;
@@ -229,7 +229,7 @@ quint32 referenceResponseTime(Editor *editor)
     return Flags::ReferenceResponseTimeSet;
 }
 
-quint32 referenceResponseTime(Settings *settings)
+quint64 referenceResponseTime(Settings *settings)
 {
     ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
     if (!reference || reference->responseTime() != ReferenceMonitorSetting::ActiveResponseTime)
@@ -238,7 +238,7 @@ quint32 referenceResponseTime(Settings *settings)
     return Flags::ReferenceResponseTimeSet;
 }
 
-quint32 inputE(Editor *editor)
+quint64 inputE(Editor *editor)
 {
     if (!editor || !editor->isInputEEnabled())
         return 0;
@@ -246,7 +246,7 @@ quint32 inputE(Editor *editor)
     return Flags::InputEOff;
 }
 
-quint32 inputE(Settings *settings)
+quint64 inputE(Settings *settings)
 {
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder || !encoder->inputEEnabled())
@@ -255,7 +255,7 @@ quint32 inputE(Settings *settings)
     return Flags::InputEOff;
 }
 
-quint32 auxiliaryOutput(Editor *editor)
+quint64 auxiliaryOutput(Editor *editor)
 {
     if (!editor || !editor->isAuxiliaryOutputUsed())
         return 0;
@@ -264,7 +264,7 @@ quint32 auxiliaryOutput(Editor *editor)
     return Flags::AuxiliaryOutputOff;
 }
 
-quint32 auxiliaryOutput(Settings *settings)
+quint64 auxiliaryOutput(Settings *settings)
 {
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!sensing || (sensing->auxOutput1() == 0 && sensing->auxOutput2() == 0))
@@ -274,7 +274,7 @@ quint32 auxiliaryOutput(Settings *settings)
     return Flags::AuxiliaryOutputOff;
 }
 
-quint32 communicationError(Editor *editor)
+quint64 communicationError(Editor *editor)
 {
     if (!editor || !editor->isAnyCommunicationErrorChecked())
         return 0;
@@ -283,11 +283,11 @@ quint32 communicationError(Editor *editor)
     return Flags::CommunicationErrorOff;
 }
 
-quint32 communicationError(Settings *settings)
+quint64 communicationError(Settings *settings)
 {
     if (!settings)
         return 0;
-    quint32 flags = 0;
+    quint64 flags = 0;
     for (InterlockSetting *interlock : settings->interlockSettings()) {
         if (interlock && interlock->communicationError()) {
             interlock->setCommunicationError(false);
@@ -297,7 +297,7 @@ quint32 communicationError(Settings *settings)
     return flags;
 }
 
-quint32 independentCheck(Editor *editor)
+quint64 independentCheck(Editor *editor)
 {
     if (!editor || !editor->isIndependentCheckUsed())
         return 0;
@@ -305,7 +305,7 @@ quint32 independentCheck(Editor *editor)
     return Flags::IndependentCheckOff;
 }
 
-quint32 independentCheck(Settings *settings)
+quint64 independentCheck(Settings *settings)
 {
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
@@ -325,7 +325,7 @@ quint32 independentCheck(Settings *settings)
     return Flags::IndependentCheckOff;
 }
 
-quint32 dualProtectionEncoder(Editor *editor)
+quint64 dualProtectionEncoder(Editor *editor)
 {
     if (!editor || !editor->isDualProtectChecked() || !editor->isEncoderInputChecked())
         return 0;
@@ -334,7 +334,7 @@ quint32 dualProtectionEncoder(Editor *editor)
     return Flags::DualProtectionEncoderOff;
 }
 
-quint32 dualProtectionEncoder(Settings *settings)
+quint64 dualProtectionEncoder(Settings *settings)
 {
     AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
@@ -345,7 +345,7 @@ quint32 dualProtectionEncoder(Settings *settings)
     return Flags::DualProtectionEncoderOff;
 }
 
-quint32 ethernet(Editor *editor)
+quint64 ethernet(Editor *editor)
 {
     if (!editor || !editor->isEthernetAddressChanged())
         return 0;
@@ -353,7 +353,7 @@ quint32 ethernet(Editor *editor)
     return Flags::EthernetReset;
 }
 
-quint32 ethernet(Settings *settings)
+quint64 ethernet(Settings *settings)
 {
     IPAddressSetting *address = settings ? settings->ipAddressSetting() : nullptr;
     if (!address || !address->differsFromDefaults())
@@ -362,7 +362,7 @@ quint32 ethernet(Settings *settings)
     return Flags::EthernetReset;
 }
 
-quint32 encoderInput34(Editor *editor)
+quint64 encoderInput34(Editor *editor)
 {
     if (!editor || !editor->isEncoderInput34Checked())
         return 0;
@@ -370,7 +370,7 @@ quint32 encoderInput34(Editor *editor)
     return Flags::EncoderInput34Off;
 }
 
-quint32 encoderInput34(Settings *settings)
+quint64 encoderInput34(Settings *settings)
 {
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder || !encoder->encoder34Use())
@@ -379,7 +379,7 @@ quint32 encoderInput34(Settings *settings)
     return Flags::EncoderInput34Off;
 }
 
-quint32 scanSkipCount(Editor *editor)
+quint64 scanSkipCount(Editor *editor)
 {
     if (!editor || !editor->hasScanSkipCount())
         return 0;
@@ -387,11 +387,11 @@ quint32 scanSkipCount(Editor *editor)
     return Flags::ScanSkipCountOff;
 }
 
-quint32 scanSkipCount(AreaList *areas)
+quint64 scanSkipCount(AreaList *areas)
 {
     if (!areas)
         return 0;
-    quint32 flags = 0;
+    quint64 flags = 0;
     for (const QSharedPointer<AreaObject> &area : *areas) {
         if (area && area->scanSkipCount() != 0) {
             area->setScanSkipCount(0);
@@ -401,14 +401,14 @@ quint32 scanSkipCount(AreaList *areas)
     return flags;
 }
 
-quint32 scanSkipCountRange(AreaList *areas)
+quint64 scanSkipCountRange(AreaList *areas)
 {
     if (!areas)
         return 0;
     // The regions page offers 0 to 3. A file's count beyond them showed as the nearest count
     // while the scanner got the file's own, or refused the write when it was negative.
     constexpr int counts = 4;
-    quint32 flags = 0;
+    quint64 flags = 0;
     for (const QSharedPointer<AreaObject> &area : *areas) {
         if (area && !offered(counts, area->scanSkipCount())) {
             area->setScanSkipCount(0);
@@ -418,7 +418,7 @@ quint32 scanSkipCountRange(AreaList *areas)
     return flags;
 }
 
-quint32 rainFilter(Editor *editor)
+quint64 rainFilter(Editor *editor)
 {
     if (!editor || !editor->hasRainFilter())
         return 0;
@@ -426,11 +426,11 @@ quint32 rainFilter(Editor *editor)
     return Flags::RainFilterOff;
 }
 
-quint32 rainFilter(AreaList *areas)
+quint64 rainFilter(AreaList *areas)
 {
     if (!areas)
         return 0;
-    quint32 flags = 0;
+    quint64 flags = 0;
     for (const QSharedPointer<AreaObject> &area : *areas) {
         if (area && area->hasRainFilter()) {
             area->setRainFilterEnable(false);
@@ -440,14 +440,14 @@ quint32 rainFilter(AreaList *areas)
     return flags;
 }
 
-quint32 contamiWarning(Editor *editor)
+quint64 contamiWarning(Editor *editor)
 {
     if (editor && editor->contamiWarningValue() != 0)
         editor->setContamiWarningValue(0);
     return 0;
 }
 
-quint32 contamiWarning(Settings *settings)
+quint64 contamiWarning(Settings *settings)
 {
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (sensing && sensing->contamiWarningValue() != 0)
@@ -455,7 +455,7 @@ quint32 contamiWarning(Settings *settings)
     return 0;
 }
 
-quint32 areaMinDetectionWidth(Editor *editor)
+quint64 areaMinDetectionWidth(Editor *editor)
 {
     if (!editor)
         return 0;
@@ -474,7 +474,7 @@ quint32 areaMinDetectionWidth(Editor *editor)
     return minWidthFlag(shown);
 }
 
-quint32 areaMinDetectionWidth(Settings *settings, AreaList *areas)
+quint64 areaMinDetectionWidth(Settings *settings, AreaList *areas)
 {
     if (!areas)
         return 0;
@@ -492,7 +492,7 @@ quint32 areaMinDetectionWidth(Settings *settings, AreaList *areas)
     return 0;
 }
 
-quint32 areaMinDetectionWidthSilent(Editor *editor)
+quint64 areaMinDetectionWidthSilent(Editor *editor)
 {
     if (!editor)
         return 0;
@@ -504,7 +504,7 @@ quint32 areaMinDetectionWidthSilent(Editor *editor)
     return 0;
 }
 
-quint32 areaMinDetectionWidthSilent(Settings *settings, AreaList *areas)
+quint64 areaMinDetectionWidthSilent(Settings *settings, AreaList *areas)
 {
     if (!areas)
         return 0;
@@ -516,7 +516,7 @@ quint32 areaMinDetectionWidthSilent(Settings *settings, AreaList *areas)
     return 0;
 }
 
-quint32 edm(Editor *editor)
+quint64 edm(Editor *editor)
 {
     if (!editor || !editor->isMasterSlaveEnabled() || editor->currentDevice() == 0 || !editor->isOwnOutputsUsed()
         || !editor->isEDMEnabled() || !editor->isEncoderInputChecked() || editor->encoderPatternCount() < 5)
@@ -525,7 +525,7 @@ quint32 edm(Editor *editor)
     return Flags::EdmOff;
 }
 
-quint32 edm(Settings *settings)
+quint64 edm(Settings *settings)
 {
     if (!settings)
         return 0;
@@ -547,14 +547,14 @@ quint32 edm(Settings *settings)
     return Flags::EdmOff;
 }
 
-quint32 edmDelay(Settings *settings)
+quint64 edmDelay(Settings *settings)
 {
     if (!settings)
         return 0;
     // The EDM page offers three on delays and three off delays. A file's index outside them
     // would leave the page blank while the scanner got the request's fallback delay.
     constexpr int delays = 3;
-    quint32 flags = 0;
+    quint64 flags = 0;
     for (ProtectionType p : {Protection1, Protection2}) {
         EDMSetting *entry = settings->edmSetting(p);
         if (!entry)
@@ -571,7 +571,7 @@ quint32 edmDelay(Settings *settings)
     return flags;
 }
 
-quint32 areaInputDelay(Settings *settings)
+quint64 areaInputDelay(Settings *settings)
 {
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!sensing)
@@ -585,7 +585,7 @@ quint32 areaInputDelay(Settings *settings)
     return Flags::AreaInputDelayReset;
 }
 
-quint32 encoderUseType(Settings *settings)
+quint64 encoderUseType(Settings *settings)
 {
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
@@ -607,14 +607,14 @@ quint32 encoderUseType(Settings *settings)
     return Flags::EncoderUseTypeReset;
 }
 
-quint32 mutingSetting(Settings *settings)
+quint64 mutingSetting(Settings *settings)
 {
     if (!settings)
         return 0;
     // The muting page's boxes show a value above their choices as their last choice, which for
     // the maximum muting period is an unlimited period: the write and the next save would carry
     // that in place of the file's value. A value below them shows as the first choice.
-    quint32 flags = 0;
+    quint64 flags = 0;
     for (int p = Protection1; p <= Protection5; ++p) {
         MutingSetting *entry = settings->mutingSetting(ProtectionType(p));
         if (!entry)
@@ -639,14 +639,14 @@ quint32 mutingSetting(Settings *settings)
     return flags;
 }
 
-quint32 startRestartMode(Settings *settings, int commErrRestartModes)
+quint64 startRestartMode(Settings *settings, int commErrRestartModes)
 {
     if (!settings)
         return 0;
     // The interlock page's boxes show a mode above their choices as their last choice, which on
     // the newer firmware is Auto / Auto: the write and the next save would start and restart
     // the machine by themselves where the file asked for something else.
-    quint32 flags = 0;
+    quint64 flags = 0;
     for (InterlockSetting *entry : settings->interlockSettings()) {
         if (!entry)
             continue;
@@ -662,7 +662,7 @@ quint32 startRestartMode(Settings *settings, int commErrRestartModes)
     return flags;
 }
 
-quint32 referenceResponseTimeRange(Settings *settings)
+quint64 referenceResponseTimeRange(Settings *settings)
 {
     ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
     // A time above the two shows as the active response time, hidden or not.
@@ -672,14 +672,14 @@ quint32 referenceResponseTimeRange(Settings *settings)
     return Flags::ReferenceResponseTimeSet;
 }
 
-quint32 minDetectionWidthRange(Settings *settings, AreaList *areas, int widths)
+quint64 minDetectionWidthRange(Settings *settings, AreaList *areas, int widths)
 {
     // The sensing page shows a width above its choices as its widest, 150 mm, and the areas
     // then take that width too; one below them as its narrowest. The areas and the record go
     // together: without either nothing changes.
     if (!settings || !areas)
         return 0;
-    quint32 flags = 0;
+    quint64 flags = 0;
     const int laserOffArea = laserOffAreaId(settings);
     for (const QSharedPointer<AreaObject> &area : *areas) {
         // The laser-off area keeps a width of its own.
@@ -700,13 +700,13 @@ quint32 minDetectionWidthRange(Settings *settings, AreaList *areas, int widths)
     return flags;
 }
 
-quint32 masterSlaveSetting(Settings *settings)
+quint64 masterSlaveSetting(Settings *settings)
 {
     MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
     if (!masterSlave)
         return 0;
     // Above the choices the page shows its last slave; below them the master.
-    quint32 flags = 0;
+    quint64 flags = 0;
     if (!offered(MasterSlaveDevices, masterSlave->currentDevice())) {
         masterSlave->setCurrentDevice(DefaultCurrentDevice);
         flags = Flags::MasterSlaveSettingReset;
@@ -718,7 +718,7 @@ quint32 masterSlaveSetting(Settings *settings)
     return flags;
 }
 
-quint32 laserOffArea(Settings *settings, AreaList *areas)
+quint64 laserOffArea(Settings *settings, AreaList *areas)
 {
     LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
     const SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
@@ -736,7 +736,7 @@ quint32 laserOffArea(Settings *settings, AreaList *areas)
     return Flags::LaserOffModeOff;
 }
 
-quint32 areaOperationMode(Settings *settings, AreaList *areas)
+quint64 areaOperationMode(Settings *settings, AreaList *areas)
 {
     const AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     if (!auxiliary || !areas)
@@ -746,7 +746,7 @@ quint32 areaOperationMode(Settings *settings, AreaList *areas)
     // setting's regions without a word, dropping the second protection region's outline or
     // the warning regions'. The reference area and the areas switched off hold neither.
     const bool dual = auxiliary->dualProtectionEnabled();
-    quint32 flags = 0;
+    quint64 flags = 0;
     for (const QSharedPointer<AreaObject> &area : *areas) {
         if (!area || area->id() <= 0 || !area->isEnabled() || area->isDualProtectionEnabled() == dual)
             continue;
@@ -756,13 +756,13 @@ quint32 areaOperationMode(Settings *settings, AreaList *areas)
     return flags;
 }
 
-quint32 interlockDelay(Settings *settings)
+quint64 interlockDelay(Settings *settings)
 {
     if (!settings)
         return 0;
     // The interlock page offers six delays, the same for every entry.
     constexpr int delays = 6;
-    quint32 flags = 0;
+    quint64 flags = 0;
     for (InterlockSetting *entry : settings->interlockSettings()) {
         if (!entry || offered(delays, entry->delay()))
             continue;
@@ -772,7 +772,7 @@ quint32 interlockDelay(Settings *settings)
     return flags;
 }
 
-quint32 areaSteps(AreaList *areas)
+quint64 areaSteps(AreaList *areas)
 {
     if (!areas)
         return 0;
@@ -786,7 +786,7 @@ quint32 areaSteps(AreaList *areas)
     return 0;
 }
 
-quint32 rvCompatibleMode(Editor *editor)
+quint64 rvCompatibleMode(Editor *editor)
 {
     if (!editor || !editor->isRVCompatibleModeChecked())
         return 0;
@@ -794,7 +794,7 @@ quint32 rvCompatibleMode(Editor *editor)
     return Flags::RVCompatibleModeOff;
 }
 
-quint32 rvCompatibleMode(Settings *settings)
+quint64 rvCompatibleMode(Settings *settings)
 {
     MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
     if (!masterSlave || !masterSlave->rvCompatibleModeEnabled())
@@ -803,7 +803,7 @@ quint32 rvCompatibleMode(Settings *settings)
     return Flags::RVCompatibleModeOff;
 }
 
-quint32 fixedInputMode(Editor *editor)
+quint64 fixedInputMode(Editor *editor)
 {
     if (!editor || editor->areaSwitchingInputModeType() != SensingSetting::FixedInputMode)
         return 0;
@@ -811,7 +811,7 @@ quint32 fixedInputMode(Editor *editor)
     return Flags::FixedInputModeOff;
 }
 
-quint32 fixedInputMode(Settings *settings, AreaList *areas)
+quint64 fixedInputMode(Settings *settings, AreaList *areas)
 {
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!sensing || sensing->inputModeType() != SensingSetting::FixedInputMode)
@@ -849,7 +849,7 @@ quint32 fixedInputMode(Settings *settings, AreaList *areas)
     return Flags::FixedInputModeOff;
 }
 
-quint32 tcpReTransmission(Editor *editor)
+quint64 tcpReTransmission(Editor *editor)
 {
     if (!editor || editor->etherReTransmitTime() == DefaultTcpReTransmissionTime)
         return 0;
@@ -857,7 +857,7 @@ quint32 tcpReTransmission(Editor *editor)
     return Flags::TcpReTransmissionReset;
 }
 
-quint32 tcpReTransmission(Settings *settings)
+quint64 tcpReTransmission(Settings *settings)
 {
     IPAddressSetting *address = settings ? settings->ipAddressSetting() : nullptr;
     if (!address || address->tcpReTransmissonTime() == DefaultTcpReTransmissionTime)
@@ -866,11 +866,11 @@ quint32 tcpReTransmission(Settings *settings)
     return Flags::TcpReTransmissionReset;
 }
 
-quint32 slaveAuxiliaryOutput(Editor *editor)
+quint64 slaveAuxiliaryOutput(Editor *editor)
 {
     if (!editor || !editor->isMasterSlaveEnabled() || editor->currentDevice() == 0 || editor->isOwnOutputsUsed())
         return 0;
-    quint32 flags = 0;
+    quint64 flags = 0;
     if (editor->auxiliaryOutput1() != 0) {
         editor->setAuxiliaryOutput1(0);
         flags = Flags::AuxiliaryOutputOff;
@@ -882,14 +882,14 @@ quint32 slaveAuxiliaryOutput(Editor *editor)
     return flags;
 }
 
-quint32 slaveAuxiliaryOutput(Settings *settings)
+quint64 slaveAuxiliaryOutput(Settings *settings)
 {
     MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     if (!masterSlave || !sensing || !masterSlave->enabled() || masterSlave->currentDevice() == 0
         || masterSlave->slaveOutputsUsed())
         return 0;
-    quint32 flags = 0;
+    quint64 flags = 0;
     if (sensing->auxOutput1() != 0) {
         sensing->setAuxOutput1(0);
         flags = Flags::AuxiliaryOutputOff;

@@ -50,95 +50,95 @@ enum : int {
 };
 
 // Minimum detection width above the limit -> the limit (2: 70 mm flag, 3: 150 mm flag).
-quint32 minDetectionWidth(Editor *editor, int limit);
-quint32 minDetectionWidth(Settings *settings, int limit);
-quint32 dualProtectionMasterSlave(Editor *editor);
-quint32 dualProtectionMasterSlave(Settings *settings);
-quint32 laserOffMode(Editor *editor);
-quint32 laserOffMode(Settings *settings);
-quint32 upsideDown(Editor *editor);
-quint32 upsideDown(Settings *settings);
-quint32 errorTolerance(Editor *editor);
-quint32 errorTolerance(Settings *settings);
+quint64 minDetectionWidth(Editor *editor, int limit);
+quint64 minDetectionWidth(Settings *settings, int limit);
+quint64 dualProtectionMasterSlave(Editor *editor);
+quint64 dualProtectionMasterSlave(Settings *settings);
+quint64 laserOffMode(Editor *editor);
+quint64 laserOffMode(Settings *settings);
+quint64 upsideDown(Editor *editor);
+quint64 upsideDown(Settings *settings);
+quint64 errorTolerance(Editor *editor);
+quint64 errorTolerance(Settings *settings);
 // The editor form only reports; the project form resets the outer bounds of every encoder
 // pattern.
-quint32 encoderVelocity(Editor *editor);
-quint32 encoderVelocity(Settings *settings);
-quint32 referenceResponseTime(Editor *editor);
-quint32 referenceResponseTime(Settings *settings);
-quint32 inputE(Editor *editor);
-quint32 inputE(Settings *settings);
-quint32 auxiliaryOutput(Editor *editor);
-quint32 auxiliaryOutput(Settings *settings);
-quint32 communicationError(Editor *editor);
-quint32 communicationError(Settings *settings);
-quint32 independentCheck(Editor *editor);
-quint32 independentCheck(Settings *settings);
-quint32 dualProtectionEncoder(Editor *editor);
-quint32 dualProtectionEncoder(Settings *settings);
-quint32 ethernet(Editor *editor);
-quint32 ethernet(Settings *settings);
-quint32 encoderInput34(Editor *editor);
-quint32 encoderInput34(Settings *settings);
-quint32 scanSkipCount(Editor *editor);
-quint32 scanSkipCount(AreaList *areas);
-quint32 rainFilter(Editor *editor);
-quint32 rainFilter(AreaList *areas);
+quint64 encoderVelocity(Editor *editor);
+quint64 encoderVelocity(Settings *settings);
+quint64 referenceResponseTime(Editor *editor);
+quint64 referenceResponseTime(Settings *settings);
+quint64 inputE(Editor *editor);
+quint64 inputE(Settings *settings);
+quint64 auxiliaryOutput(Editor *editor);
+quint64 auxiliaryOutput(Settings *settings);
+quint64 communicationError(Editor *editor);
+quint64 communicationError(Settings *settings);
+quint64 independentCheck(Editor *editor);
+quint64 independentCheck(Settings *settings);
+quint64 dualProtectionEncoder(Editor *editor);
+quint64 dualProtectionEncoder(Settings *settings);
+quint64 ethernet(Editor *editor);
+quint64 ethernet(Settings *settings);
+quint64 encoderInput34(Editor *editor);
+quint64 encoderInput34(Settings *settings);
+quint64 scanSkipCount(Editor *editor);
+quint64 scanSkipCount(AreaList *areas);
+quint64 rainFilter(Editor *editor);
+quint64 rainFilter(AreaList *areas);
 // Silent: always 0.
-quint32 contamiWarning(Editor *editor);
-quint32 contamiWarning(Settings *settings);
+quint64 contamiWarning(Editor *editor);
+quint64 contamiWarning(Settings *settings);
 // The common minimum detection width of the areas: the RV and MZC form applies it to the
 // Function page or the sensing record and flags a disagreement (areas and record then 2).
-quint32 areaMinDetectionWidth(Editor *editor);
-quint32 areaMinDetectionWidth(Settings *settings, AreaList *areas);
+quint64 areaMinDetectionWidth(Editor *editor);
+quint64 areaMinDetectionWidth(Settings *settings, AreaList *areas);
 // The RVA form: the page or the record takes the common width, 2 when the areas differ; the
 // areas stay as they are and nothing is flagged.
-quint32 areaMinDetectionWidthSilent(Editor *editor);
-quint32 areaMinDetectionWidthSilent(Settings *settings, AreaList *areas);
-quint32 edm(Editor *editor);
-quint32 edm(Settings *settings);
+quint64 areaMinDetectionWidthSilent(Editor *editor);
+quint64 areaMinDetectionWidthSilent(Settings *settings, AreaList *areas);
+quint64 edm(Editor *editor);
+quint64 edm(Settings *settings);
 // Silent: every area back to 1081 steps, factor 1, 1440 total steps.
-quint32 areaSteps(AreaList *areas);
-quint32 rvCompatibleMode(Editor *editor);
-quint32 rvCompatibleMode(Settings *settings);
-quint32 fixedInputMode(Editor *editor);
+quint64 areaSteps(AreaList *areas);
+quint64 rvCompatibleMode(Editor *editor);
+quint64 rvCompatibleMode(Settings *settings);
+quint64 fixedInputMode(Editor *editor);
 // Pair input mode; the active areas and the area list are cut to what pair input selects.
-quint32 fixedInputMode(Settings *settings, AreaList *areas = nullptr);
+quint64 fixedInputMode(Settings *settings, AreaList *areas = nullptr);
 // EDM delays of the first two protections outside the three delays each offers: the default.
-quint32 edmDelay(Settings *settings);
+quint64 edmDelay(Settings *settings);
 // Area input delay outside the five delays the sensing page offers: the default.
-quint32 areaInputDelay(Settings *settings);
+quint64 areaInputDelay(Settings *settings);
 // Interlock delays of the entries a file keeps outside the six delays offered: the default.
-quint32 interlockDelay(Settings *settings);
+quint64 interlockDelay(Settings *settings);
 // Scan skip counts of the areas outside the counts the regions page offers: the default.
-quint32 scanSkipCountRange(AreaList *areas);
+quint64 scanSkipCountRange(AreaList *areas);
 // Encoder pattern use types outside the three the encoder page offers: not used.
-quint32 encoderUseType(Settings *settings);
+quint64 encoderUseType(Settings *settings);
 // Muting input sequences, input time differences, maximum muting periods and maximum override
 // periods of every protection outside the choices the muting page offers: the page's default.
-quint32 mutingSetting(Settings *settings);
+quint64 mutingSetting(Settings *settings);
 // Start/restart modes of every interlock entry outside those the interlock page knows, and,
 // where commErrRestartModes is above 0, communication-error restart modes outside the first
 // commErrRestartModes: the page's default.
-quint32 startRestartMode(Settings *settings, int commErrRestartModes);
+quint64 startRestartMode(Settings *settings, int commErrRestartModes);
 // A reference monitor response time outside the two the reference monitor page offers: 1 s.
-quint32 referenceResponseTimeRange(Settings *settings);
+quint64 referenceResponseTimeRange(Settings *settings);
 // Minimum detection widths of the sensing record and of every area's protection regions
 // outside the widths the sensing page offers: the page's default, for the areas and the record
 // alike. Runs after the areas' common width reached the record.
-quint32 minDetectionWidthRange(Settings *settings, AreaList *areas, int widths);
+quint64 minDetectionWidthRange(Settings *settings, AreaList *areas, int widths);
 // A current device or slave count outside the choices the master/slave page offers: the page's
 // default.
-quint32 masterSlaveSetting(Settings *settings);
+quint64 masterSlaveSetting(Settings *settings);
 // Laser-off mode naming an area beyond those the open keeps (the areas of the list, or the
 // active areas without any), or none at all: the mode goes off.
-quint32 laserOffArea(Settings *settings, AreaList *areas);
+quint64 laserOffArea(Settings *settings, AreaList *areas);
 // Numbered areas laid out for the other operation mode than the dual protection setting names:
 // their regions are changed to the setting's mode.
-quint32 areaOperationMode(Settings *settings, AreaList *areas);
-quint32 tcpReTransmission(Editor *editor);
-quint32 tcpReTransmission(Settings *settings);
-quint32 slaveAuxiliaryOutput(Editor *editor);
-quint32 slaveAuxiliaryOutput(Settings *settings);
+quint64 areaOperationMode(Settings *settings, AreaList *areas);
+quint64 tcpReTransmission(Editor *editor);
+quint64 tcpReTransmission(Settings *settings);
+quint64 slaveAuxiliaryOutput(Editor *editor);
+quint64 slaveAuxiliaryOutput(Settings *settings);
 
 } // namespace UnSupportChecks

@@ -6,7 +6,7 @@ namespace {
 
 struct CorrectionMessage
 {
-    quint32 bit;
+    quint64 bit;
     const char *text;
 };
 
@@ -90,7 +90,7 @@ AbstractCheckUnSupportSettings::AbstractCheckUnSupportSettings(QObject *parent)
 
 AbstractCheckUnSupportSettings::~AbstractCheckUnSupportSettings() = default;
 
-QStringList AbstractCheckUnSupportSettings::messages(quint32 flags) const
+QStringList AbstractCheckUnSupportSettings::messages(quint64 flags) const
 {
     QStringList lines;
     for (const CorrectionMessage &message : correctionMessages) {
@@ -110,9 +110,9 @@ int AbstractCheckUnSupportSettings::sensorModel() const
     return -1;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSettings *settings, AreaList *areas)
+quint64 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSettings *settings, AreaList *areas)
 {
-    quint32 flags = 0;
+    quint64 flags = 0;
     flags |= checkDualProtectionMasterSlave(settings, areas);
     flags |= checkLaserOffMode(settings, areas);
     flags |= checkUpsideDown(settings, areas);
@@ -150,15 +150,15 @@ quint32 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     flags |= checkLaserOffArea(settings, areas);
     // Where dual protection was switched off above, its message already tells of the areas
     // taking the other operation mode's regions.
-    const quint32 areaMode = checkAreaOperationMode(settings, areas);
+    const quint64 areaMode = checkAreaOperationMode(settings, areas);
     if (!(flags & (DualProtectionMasterSlaveOff | DualProtectionEncoderOff)))
         flags |= areaMode;
     return flags;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEditorSettings(UnSupportSettingsEditor *editor)
+quint64 AbstractCheckUnSupportSettings::checkEditorSettings(UnSupportSettingsEditor *editor)
 {
-    quint32 flags = 0;
+    quint64 flags = 0;
     flags |= checkDualProtectionMasterSlave(editor);
     flags |= checkLaserOffMode(editor);
     flags |= checkUpsideDown(editor);
@@ -185,304 +185,304 @@ quint32 AbstractCheckUnSupportSettings::checkEditorSettings(UnSupportSettingsEdi
     return flags;
 }
 
-quint32 AbstractCheckUnSupportSettings::normalizeFlags(quint32 &flags)
+quint64 AbstractCheckUnSupportSettings::normalizeFlags(quint64 &flags)
 {
     if ((flags & MinDetectionWidth70) && (flags & MinDetectionWidth150))
-        flags &= ~quint32(MinDetectionWidth150);
+        flags &= ~quint64(MinDetectionWidth150);
     return flags;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkMinDetectionWidth(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkMinDetectionWidth(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkMinDetectionWidth(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkMinDetectionWidth(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkDualProtectionMasterSlave(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkDualProtectionMasterSlave(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkDualProtectionMasterSlave(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkDualProtectionMasterSlave(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkLaserOffMode(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkLaserOffMode(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkLaserOffMode(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkLaserOffMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkUpsideDown(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkUpsideDown(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkUpsideDown(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkUpsideDown(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkErrorTolerance(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkErrorTolerance(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkErrorTolerance(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkErrorTolerance(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEncoderVelocity(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkEncoderVelocity(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEncoderVelocity(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkEncoderVelocity(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkReferenceResponseTime(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkReferenceResponseTime(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkReferenceResponseTime(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkReferenceResponseTime(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkInputE(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkInputE(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkInputE(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkInputE(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkAuxiliaryOutput(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkAuxiliaryOutput(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkAuxiliaryOutput(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkAuxiliaryOutput(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkCommunicationError(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkCommunicationError(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkCommunicationError(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkCommunicationError(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkIndependentCheck(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkIndependentCheck(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkIndependentCheck(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkIndependentCheck(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkDualProtectionEncoder(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkDualProtectionEncoder(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkDualProtectionEncoder(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkDualProtectionEncoder(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEthernet(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkEthernet(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEthernet(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkEthernet(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEncoderInput34(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkEncoderInput34(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEncoderInput34(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkEncoderInput34(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkScanSkipCount(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkScanSkipCount(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkScanSkipCount(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkScanSkipCount(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkRainFilter(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkRainFilter(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkRainFilter(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkRainFilter(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkContamiWarning(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkContamiWarning(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkContamiWarning(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkContamiWarning(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkAreaMinDetectionWidth(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkAreaMinDetectionWidth(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkAreaMinDetectionWidth(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkAreaMinDetectionWidth(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEdm(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkEdm(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEdm(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkEdm(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkAreaSteps(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkAreaSteps(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkRVCompatibleMode(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkRVCompatibleMode(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkRVCompatibleMode(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkRVCompatibleMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkFixedInputMode(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkFixedInputMode(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkFixedInputMode(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkFixedInputMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkTcpReTransmission(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkTcpReTransmission(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkTcpReTransmission(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkTcpReTransmission(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *)
+quint64 AbstractCheckUnSupportSettings::checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkSlaveAuxiliaryOutput(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkSlaveAuxiliaryOutput(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEdmDelay(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkEdmDelay(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkAreaInputDelay(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkAreaInputDelay(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkInterlockDelay(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkInterlockDelay(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkScanSkipCountRange(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkScanSkipCountRange(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkEncoderUseType(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkEncoderUseType(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkMutingSetting(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkMutingSetting(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkStartRestartMode(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkStartRestartMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkReferenceResponseTimeRange(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkReferenceResponseTimeRange(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkMasterSlaveSetting(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkMasterSlaveSetting(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkMinDetectionWidthRange(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkMinDetectionWidthRange(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkLaserOffArea(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkLaserOffArea(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }
 
-quint32 AbstractCheckUnSupportSettings::checkAreaOperationMode(SafetySensorSettings *, AreaList *)
+quint64 AbstractCheckUnSupportSettings::checkAreaOperationMode(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

@@ -832,7 +832,7 @@ private slots:
         ConnectionWidget *page = w.window.connectionPage();
         w.window.chooseFileToOpen(file, QStringLiteral("t"), QString(), false);
         QVERIFY(w.selector->isLocked());
-        int unsupported = -1;
+        quint64 unsupported = -1;
         QVERIFY(w.window.openProjectFile(file, unsupported));
         QCOMPARE(unsupported, 0);
         QVERIFY(!w.window.findChild<QToolBar *>(QStringLiteral("versionToolBar"))->isEnabled());

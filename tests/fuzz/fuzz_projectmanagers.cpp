@@ -63,7 +63,7 @@ QPair<int, int> firmware(int choice)
 
 struct ManagerLoad {
     ProjectManager::OperationError result = ProjectManager::NoError;
-    int flags = 0;
+    quint64 flags = 0;
     int settings = 0;
     int areas = 0;
 };

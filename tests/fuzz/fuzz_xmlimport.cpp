@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         announcedRows = areas.size();
     });
     QObject::connect(&manager, &ProjectManager::xmlFileImportErrors, [&refusals] { ++refusals; });
-    int flags = 0;
+    quint64 flags = 0;
     const FuzzSupport::HeapWatch heap;
     const double started = FuzzSupport::threadMilliseconds();
     const ProjectManager::OperationError result = manager.load(path, &flags);

@@ -179,7 +179,7 @@ private:
         QString userName;
         connect(&reader, &FileAreaManager::sensorSettingsChanged, this,
                 [&userName](SafetyData::SafetySensorSettings *settings) { userName = settings->generalSetting()->userName(); });
-        int unsupported = 0;
+        quint64 unsupported = 0;
         return reader.open(file, unsupported) ? userName : QStringLiteral("(not opened)");
     }
 

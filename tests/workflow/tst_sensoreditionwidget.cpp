@@ -80,17 +80,17 @@ class ReportingChecker : public AbstractCheckUnSupportSettings
 {
 public:
     using AbstractCheckUnSupportSettings::AbstractCheckUnSupportSettings;
-    quint32 checkMinDetectionWidth(UnSupportSettingsEditor *editor) override
+    quint64 checkMinDetectionWidth(UnSupportSettingsEditor *editor) override
     {
         seenMinWidth = editor->minDetectWidth();
-        const quint32 bits = report;
+        const quint64 bits = report;
         report = 0;
         return bits;
     }
-    static quint32 report;
+    static quint64 report;
     static int seenMinWidth;
 };
-quint32 ReportingChecker::report = 0;
+quint64 ReportingChecker::report = 0;
 int ReportingChecker::seenMinWidth = -2;
 
 } // namespace
@@ -511,12 +511,12 @@ private slots:
         page.hub.accumulateUnsupportFlags();
         page.types.clear();
 
-        const int reported = page.hub.checkUnsupportedSetting();
-        QCOMPARE(reported, int(AbstractCheckUnSupportSettings::MinDetectionWidth70 | AbstractCheckUnSupportSettings::LaserOffModeOff));
+        const quint64 reported = page.hub.checkUnsupportedSetting();
+        QCOMPARE(reported, quint64(AbstractCheckUnSupportSettings::MinDetectionWidth70 | AbstractCheckUnSupportSettings::LaserOffModeOff));
         AbstractCheckUnSupportSettings lines;
         // No scanner is connected: the box speaks of the file or the version chosen.
         QCOMPARE(page.texts(), QStringList{"The file does not support the current setting.\n"
-                                           + lines.messages(quint32(reported)).join(QLatin1Char('\n'))});
+                                           + lines.messages(reported).join(QLatin1Char('\n'))});
         QVERIFY(!lines.messages(AbstractCheckUnSupportSettings::MinDetectionWidth70).isEmpty());
         QCOMPARE(page.prompts.messages.first().icon, QMessageBox::Warning);
         QVERIFY(page.hub.isGeneralStepChecked());
@@ -525,11 +525,11 @@ private slots:
             QVERIFY2(!page.enabled(name), name);
 
         // Reported once; cleared flags report nothing.
-        QCOMPARE(page.hub.checkUnsupportedSetting(), 0);
+        QCOMPARE(page.hub.checkUnsupportedSetting(), quint64(0));
         ReportingChecker::report = AbstractCheckUnSupportSettings::LaserOffModeOff;
         page.hub.accumulateUnsupportFlags();
         page.hub.clearUnsupportFlags();
-        QCOMPARE(page.hub.checkUnsupportedSetting(), 0);
+        QCOMPARE(page.hub.checkUnsupportedSetting(), quint64(0));
         QCOMPARE(page.prompts.messages.size(), 1);
 
         UnSupportSettingManager::setCheckerFactory(nullptr);

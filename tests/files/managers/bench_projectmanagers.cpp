@@ -105,7 +105,7 @@ static void ManagerOpen(benchmark::State &state)
     int areas = 0;
     QObject::connect(&manager, &ProjectManager::allAreasChanged,
         [&areas](const QVector<QSharedPointer<AreaObject>> &list) { areas = list.size(); });
-    int flags = 0;
+    quint64 flags = 0;
     manager.load(large.path, &flags);
     for (auto _ : state) {
         flags = 0;

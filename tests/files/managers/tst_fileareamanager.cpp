@@ -33,7 +33,7 @@ public:
         saved << fileName;
         return NoError;
     }
-    OperationError load(const QString &, int *) override
+    OperationError load(const QString &, quint64 *) override
     {
         ++loads;
         return NoError;
@@ -132,7 +132,7 @@ private slots:
                     order << QStringLiteral("areas");
                     areaCount = areas.size();
                 });
-        int unsupported = 77;
+        quint64 unsupported = 77;
         QVERIFY2(reader.open(path, unsupported), qPrintable(reader.lastError()));
         QCOMPARE(order, QStringList({ "settings", "areas" }));
         QCOMPARE(userName, QStringLiteral("Grace"));
@@ -190,7 +190,7 @@ private slots:
         } else {
             if (!name.startsWith(QLatin1String("missing")))
                 writeBytes(path, readBytes(fixturePath(QStringLiteral("alice-scrambled.rwm"))));
-            int unsupported = 5;
+            quint64 unsupported = 5;
             QVERIFY(!manager.open(path, unsupported));
             QCOMPARE(unsupported, name.startsWith(QLatin1String("missing")) ? 0 : 5);
         }
@@ -214,7 +214,7 @@ private slots:
         QString userName;
         connect(&manager, &FileAreaManager::sensorSettingsChanged, this,
                 [&](SafetySensorSettings *settings) { userName = settings->generalSetting()->userName(); });
-        int unsupported = -1;
+        quint64 unsupported = -1;
         QVERIFY2(manager.open(path, unsupported), qPrintable(manager.lastError()));
         QCOMPARE(userName, QStringLiteral("Bob"));
     }
@@ -229,7 +229,7 @@ private slots:
         writeBytes(path, bytes);
         FileAreaManager manager;
         QSignalSpy settings(&manager, &FileAreaManager::sensorSettingsChanged);
-        int unsupported = 0;
+        quint64 unsupported = 0;
         QVERIFY(!manager.open(path, unsupported));
         QCOMPARE(settings.count(), 0);
     }
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(manager.save(QStringLiteral("/no/such/folder/Report.PDF"), false));
         QCOMPARE(report->saved, QStringList({ "/no/such/folder/Report.PDF" }));
         // Saved only: a report is never opened.
-        int unsupported = 0;
+        quint64 unsupported = 0;
         QVERIFY(!manager.open(QStringLiteral("/no/such/folder/Report.pdf"), unsupported));
         QCOMPARE(report->loads, 0);
     }
@@ -344,7 +344,7 @@ private slots:
                                    &FileAreaManager::xmlFileExportFailed})
             connect(&manager, signal, this, [&emitted] { ++emitted; });
         QSignalSpy areas(&manager, &FileAreaManager::allAreasChanged);
-        int unsupported = 3;
+        quint64 unsupported = 3;
         QVERIFY(!manager.importFile(path, &unsupported));
         QCOMPARE(unsupported, 3);
         const QByteArray bytes = readBytes(path);

@@ -33,7 +33,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("p.rwm"));
         ProjectManager manager;
         QSignalSpy settings(&manager, &ProjectManager::sensorSettingsChanged);
-        int flags = 7;
+        quint64 flags = 7;
         QCOMPARE(manager.load(path, &flags), ProjectManager::NoError);
         QCOMPARE(flags, 7);
         QCOMPARE(manager.save(path, false), ProjectManager::NoError);

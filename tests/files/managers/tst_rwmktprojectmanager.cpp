@@ -86,7 +86,7 @@ private:
                 result.order << QStringLiteral("areas");
                 result.areas = list.size();
             });
-        int flags = 0;
+        quint64 flags = 0;
         const ProjectManager::OperationError error = manager.load(file, &flags);
         disconnect(settings);
         disconnect(areas);

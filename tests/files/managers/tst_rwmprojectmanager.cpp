@@ -73,7 +73,7 @@ private:
         const QMetaObject::Connection counting =
             connect(&manager, &ProjectManager::allAreasChanged, this, [&areas] { ++areas; });
         QSignalSpy errors(&manager, &ProjectManager::projectFileErrorDetected);
-        int flags = 0;
+        quint64 flags = 0;
         const ProjectManager::OperationError result = manager.load(file, &flags);
         disconnect(counting);
         QCOMPARE(result, ProjectManager::FileAccessError);
@@ -161,7 +161,7 @@ private slots:
                 order << QStringLiteral("areas");
                 areaCount = areas.size();
             });
-        int flags = 0;
+        quint64 flags = 0;
         QCOMPARE(reader->load(file, &flags), ProjectManager::NoError);
         QCOMPARE(order, QStringList({ "settings", "areas" }));
         QCOMPARE(userName, QStringLiteral("Grace"));
@@ -202,7 +202,7 @@ private slots:
         connect(&reader, &ProjectManager::sensorSettingsChanged, this, [&](SafetySensorSettings *settings) {
             announced = settings->encoderInputSetting()->inputEEnabled();
         });
-        int result = 0x1;
+        quint64 result = 0x1;
         QCOMPARE(reader.load(file, &result), ProjectManager::NoError);
         QCOMPARE(result, flags);
         QCOMPARE(announced, inputE);
@@ -242,7 +242,7 @@ private slots:
         manager->setAreaModel(&table);
         QSignalSpy settings(manager.get(), &ProjectManager::sensorSettingsChanged);
         QSignalSpy errors(manager.get(), &ProjectManager::projectFileErrorDetected);
-        int flags = 0;
+        quint64 flags = 0;
         QCOMPARE(int(manager->load(file, &flags)), result);
         QCOMPARE(settings.count(), 0);
         QList<int> reported;
@@ -366,7 +366,7 @@ private slots:
         QString announced;
         connect(&manager, &ProjectManager::sensorSettingsChanged, this,
             [&announced](SafetySensorSettings *settings) { announced = settings->generalSetting()->userName(); });
-        int flags = 0;
+        quint64 flags = 0;
         QCOMPARE(manager.load(other, &flags), ProjectManager::NoError);
         QCOMPARE(announced, QStringLiteral("Heidi"));
         QCOMPARE(saved->generalSetting()->userName(), QStringLiteral("Ivan"));

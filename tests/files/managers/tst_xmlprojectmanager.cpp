@@ -207,7 +207,7 @@ void TestXmlProjectManager::emptyAreasResetEveryArea()
     manager.setVersionType(7, SensorTypeInformation::RV);
     manager.setAreaModel(&table);
     SignalOrder order(manager);
-    int unsupported = 9;
+    quint64 unsupported = 9;
     QVERIFY(manager.importFile(path, &unsupported));
     QCOMPARE(unsupported, 9);
     QCOMPARE(order.names, QStringList({"areas 4", "imported"}));
@@ -254,7 +254,7 @@ void TestXmlProjectManager::importOutcomes()
     manager.setVersionType(7, SensorTypeInformation::RV);
     manager.setAreaModel(&table);
     SignalOrder order(manager);
-    int unsupported = 0;
+    quint64 unsupported = 0;
     const bool imported = manager.importFile(path, &unsupported);
     // The signals arrive before the call returns.
     QCOMPARE(order.names, signalOrder);
@@ -331,7 +331,7 @@ void TestXmlProjectManager::refusedImportKeepsEveryAreaAndItsHistory()
     manager.setVersionType(7, sensorModel);
     manager.setAreaModel(&table);
     SignalOrder order(manager);
-    int unsupported = 0;
+    quint64 unsupported = 0;
     QVERIFY(!manager.importFile(path, &unsupported));
     QCOMPARE(order.names, signalOrder);
     QCOMPARE(localContents(table), before);
@@ -355,7 +355,7 @@ void TestXmlProjectManager::acceptedImportIsOneStepOfTheHistory()
     FileAreaManager manager;
     manager.setVersionType(7, SensorTypeInformation::RV);
     manager.setAreaModel(&table);
-    int unsupported = 0;
+    quint64 unsupported = 0;
     QVERIFY(manager.importFile(xmlFixture(QStringLiteral("rv_area.xml")), &unsupported));
     const QStringList imported = localContents(table);
     // RV 2.4 takes blanks in comments, as its editor does.
@@ -413,7 +413,7 @@ void TestXmlProjectManager::elementTextBound()
     manager.setVersionType(7, SensorTypeInformation::RV);
     manager.setAreaModel(&table);
     SignalOrder order(manager);
-    int unsupported = 0;
+    quint64 unsupported = 0;
     QCOMPARE(manager.importFile(path, &unsupported), accepted);
     if (!accepted) {
         QCOMPARE(order.names, QStringList{"failed"});
@@ -464,7 +464,7 @@ void TestXmlProjectManager::exportRoundTrip()
     FileAreaManager reader;
     reader.setVersionType(7, SensorTypeInformation::RV);
     reader.setAreaModel(&copy);
-    int unsupported = 0;
+    quint64 unsupported = 0;
     QVERIFY(reader.importFile(path, &unsupported));
     const RegionObject *read = copy.localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0);
     QCOMPARE(read->onDelay(), 4);
@@ -547,7 +547,7 @@ void TestXmlProjectManager::mzcExportReadWithRv()
     FileAreaManager manager;
     manager.setVersionType(7, SensorTypeInformation::RV);
     manager.setAreaModel(&table);
-    int unsupported = 0;
+    quint64 unsupported = 0;
     // The reference area of an MZC export, with the elements only MZC writes.
     const QString path = m_dir.filePath(QStringLiteral("from-mzc.xml"));
     writeFile(path, "<?xml version=\"1.0\"?><QVRZonewright><Areas><Area Type=\"ReferenceArea\"><Regions>"

@@ -265,8 +265,8 @@ void TestUnSupportCheckers::lowCostToFullCost()
     settings.ipAddressSetting()->setIpAddress(QStringLiteral("10.1.2.3"));
     settings.ipAddressSetting()->setDefaultGateway(QStringLiteral("10.1.2.254"));
     AreaList areas = makeAreas();
-    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
-    QCOMPARE(flags & AbstractCheckUnSupportSettings::EthernetReset, quint32(0));
+    const quint64 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
+    QCOMPARE(flags & AbstractCheckUnSupportSettings::EthernetReset, quint64(0));
     QCOMPARE(settings.ipAddressSetting()->ipAddress(), QStringLiteral("10.1.2.3"));
     QCOMPARE(settings.ipAddressSetting()->defaultGateway(), QStringLiteral("10.1.2.254"));
 }
@@ -275,10 +275,10 @@ void TestUnSupportCheckers::matrix_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("version");
-    QTest::addColumn<quint32>("projectOwnOutputs");
-    QTest::addColumn<quint32>("projectNoOwnOutputs");
-    QTest::addColumn<quint32>("editorOwnOutputs");
-    QTest::addColumn<quint32>("editorNoOwnOutputs");
+    QTest::addColumn<quint64>("projectOwnOutputs");
+    QTest::addColumn<quint64>("projectNoOwnOutputs");
+    QTest::addColumn<quint64>("editorOwnOutputs");
+    QTest::addColumn<quint64>("editorNoOwnOutputs");
     QTest::addColumn<int>("recordWidth");
     QTest::addColumn<bool>("stepsReset");
 
@@ -287,30 +287,30 @@ void TestUnSupportCheckers::matrix_data()
     // page offers no width 4, its default 0) and whether area steps go back to the RVA values. Dual protection is dropped by the first check that meets it, with
     // master/slave (K, 100) or with the encoder input (10X to 23L); EDM needs both on and the
     // slave's own outputs, the slave output check a slave without them.
-    QTest::newRow("K") << 0 << -1 << quint32(0x3B73DF) << quint32(0x3B73DF) << quint32(0x3F73DF) << quint32(0x3B73DF) << 2 << false;
-    QTest::newRow("100") << 0 << 0 << quint32(0x3B73DF) << quint32(0x3B73DF) << quint32(0x3F73DF) << quint32(0x3B73DF) << 2 << false;
-    QTest::newRow("10X") << 0 << 1 << quint32(0x3BF2DF) << quint32(0x3BF2DF) << quint32(0x3BF2DF) << quint32(0x3BF2DF) << 2 << false;
-    QTest::newRow("20X") << 0 << 2 << quint32(0x3BF228) << quint32(0x3BF228) << quint32(0x3BF228) << quint32(0x3BF228) << 3 << false;
-    QTest::newRow("21X") << 0 << 3 << quint32(0x403BF200) << quint32(0x403BF200) << quint32(0x3BF200) << quint32(0x3BF200) << 0 << false;
-    QTest::newRow("22X") << 0 << 4 << quint32(0x403BF200) << quint32(0x403BF200) << quint32(0x3BF200) << quint32(0x3BF200) << 0 << false;
-    QTest::newRow("23X") << 0 << 5 << quint32(0x403BF000) << quint32(0x403BF000) << quint32(0x3BF000) << quint32(0x3BF000) << 0 << false;
-    QTest::newRow("23L") << 0 << 6 << quint32(0x403BF400) << quint32(0x403BF400) << quint32(0x3BF400) << quint32(0x3BF400) << 0 << false;
-    QTest::newRow("24X") << 0 << 7 << quint32(0x403F0000) << quint32(0x403B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 0 << false;
-    QTest::newRow("24L") << 0 << 8 << quint32(0x403F0400) << quint32(0x403B1400) << quint32(0x3F0400) << quint32(0x3B1400) << 0 << false;
-    QTest::newRow("KM") << 1 << 5 << quint32(0x403F0000) << quint32(0x403B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 0 << false;
-    QTest::newRow("M10") << 1 << 1 << quint32(0x403F0000) << quint32(0x403B1000) << quint32(0x3F0000) << quint32(0x3B1000) << 0 << false;
-    QTest::newRow("A10") << 2 << 0 << quint32(0x380000) << quint32(0x381000) << quint32(0x380000) << quint32(0x381000) << 4 << true;
-    QTest::newRow("A11") << 2 << 2 << quint32(0) << quint32(0) << quint32(0) << quint32(0) << 4 << true;
+    QTest::newRow("K") << 0 << -1 << quint64(0x3B73DF) << quint64(0x3B73DF) << quint64(0x3F73DF) << quint64(0x3B73DF) << 2 << false;
+    QTest::newRow("100") << 0 << 0 << quint64(0x3B73DF) << quint64(0x3B73DF) << quint64(0x3F73DF) << quint64(0x3B73DF) << 2 << false;
+    QTest::newRow("10X") << 0 << 1 << quint64(0x3BF2DF) << quint64(0x3BF2DF) << quint64(0x3BF2DF) << quint64(0x3BF2DF) << 2 << false;
+    QTest::newRow("20X") << 0 << 2 << quint64(0x3BF228) << quint64(0x3BF228) << quint64(0x3BF228) << quint64(0x3BF228) << 3 << false;
+    QTest::newRow("21X") << 0 << 3 << quint64(0x403BF200) << quint64(0x403BF200) << quint64(0x3BF200) << quint64(0x3BF200) << 0 << false;
+    QTest::newRow("22X") << 0 << 4 << quint64(0x403BF200) << quint64(0x403BF200) << quint64(0x3BF200) << quint64(0x3BF200) << 0 << false;
+    QTest::newRow("23X") << 0 << 5 << quint64(0x403BF000) << quint64(0x403BF000) << quint64(0x3BF000) << quint64(0x3BF000) << 0 << false;
+    QTest::newRow("23L") << 0 << 6 << quint64(0x403BF400) << quint64(0x403BF400) << quint64(0x3BF400) << quint64(0x3BF400) << 0 << false;
+    QTest::newRow("24X") << 0 << 7 << quint64(0x403F0000) << quint64(0x403B1000) << quint64(0x3F0000) << quint64(0x3B1000) << 0 << false;
+    QTest::newRow("24L") << 0 << 8 << quint64(0x403F0400) << quint64(0x403B1400) << quint64(0x3F0400) << quint64(0x3B1400) << 0 << false;
+    QTest::newRow("KM") << 1 << 5 << quint64(0x403F0000) << quint64(0x403B1000) << quint64(0x3F0000) << quint64(0x3B1000) << 0 << false;
+    QTest::newRow("M10") << 1 << 1 << quint64(0x403F0000) << quint64(0x403B1000) << quint64(0x3F0000) << quint64(0x3B1000) << 0 << false;
+    QTest::newRow("A10") << 2 << 0 << quint64(0x380000) << quint64(0x381000) << quint64(0x380000) << quint64(0x381000) << 4 << true;
+    QTest::newRow("A11") << 2 << 2 << quint64(0) << quint64(0) << quint64(0) << quint64(0) << 4 << true;
 }
 
 void TestUnSupportCheckers::matrix()
 {
     QFETCH(int, model);
     QFETCH(int, version);
-    QFETCH(quint32, projectOwnOutputs);
-    QFETCH(quint32, projectNoOwnOutputs);
-    QFETCH(quint32, editorOwnOutputs);
-    QFETCH(quint32, editorNoOwnOutputs);
+    QFETCH(quint64, projectOwnOutputs);
+    QFETCH(quint64, projectNoOwnOutputs);
+    QFETCH(quint64, editorOwnOutputs);
+    QFETCH(quint64, editorNoOwnOutputs);
     QFETCH(int, recordWidth);
     QFETCH(bool, stepsReset);
 
@@ -347,17 +347,17 @@ void TestUnSupportCheckers::matrix()
 void TestUnSupportCheckers::inputEByFirmware_data()
 {
     QTest::addColumn<int>("version");
-    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<quint64>("flags");
     QTest::addColumn<bool>("inputE");
 
-    QTest::newRow("2.2X") << 4 << quint32(0x200) << false;
-    QTest::newRow("2.3X") << 5 << quint32(0) << true;
+    QTest::newRow("2.2X") << 4 << quint64(0x200) << false;
+    QTest::newRow("2.3X") << 5 << quint64(0) << true;
 }
 
 void TestUnSupportCheckers::inputEByFirmware()
 {
     QFETCH(int, version);
-    QFETCH(quint32, flags);
+    QFETCH(quint64, flags);
     QFETCH(bool, inputE);
 
     int model = 0;
@@ -377,7 +377,7 @@ void TestUnSupportCheckers::laserOffModeKeptBy24X()
     Settings settings;
     settings.laserOffModeSetting()->setEnabled(true);
     AreaList areas = makeAreas();
-    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint32(0));
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint64(0));
     QVERIFY(settings.laserOffModeSetting()->enabled());
 }
 
@@ -412,9 +412,9 @@ void TestUnSupportCheckers::edmDelayOutsideTheOffered()
     settings.edmSettings().at(1)->setOnDelay(1);
     settings.edmSettings().at(1)->setOffDelay(-1);
     AreaList areas = makeAreas();
-    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
+    const quint64 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
     QCOMPARE(flags & AbstractCheckUnSupportSettings::EdmDelayReset,
-             corrected ? quint32(AbstractCheckUnSupportSettings::EdmDelayReset) : quint32(0));
+             corrected ? quint64(AbstractCheckUnSupportSettings::EdmDelayReset) : quint64(0));
     QCOMPARE(settings.edmSettings().at(0)->onDelay(), corrected ? 2 : 3);
     QCOMPARE(settings.edmSettings().at(0)->offDelay(), 1);
     QCOMPARE(settings.edmSettings().at(1)->onDelay(), 1);
@@ -445,7 +445,7 @@ void TestUnSupportCheckers::inputAndInterlockDelayOutsideTheOffered()
     QFETCH(int, model);
     QFETCH(int, version);
     m_manager->setModelAndVersion(model, version);
-    const quint32 both = AbstractCheckUnSupportSettings::AreaInputDelayReset
+    const quint64 both = AbstractCheckUnSupportSettings::AreaInputDelayReset
         | AbstractCheckUnSupportSettings::InterlockDelayReset;
 
     Settings settings;
@@ -466,7 +466,7 @@ void TestUnSupportCheckers::inputAndInterlockDelayOutsideTheOffered()
     offered.sensingSetting()->setAreaInputDelay(4);
     offered.interlockSettings().at(2)->setDelay(5);
     AreaList same = makeAreas();
-    QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & both, quint32(0));
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & both, quint64(0));
     QCOMPARE(offered.sensingSetting()->areaInputDelay(), 4);
     QCOMPARE(offered.interlockSettings().at(2)->delay(), 5);
 }
@@ -484,7 +484,7 @@ void TestUnSupportCheckers::mutingChoiceOutsideTheOffered()
     QFETCH(int, model);
     QFETCH(int, version);
     m_manager->setModelAndVersion(model, version);
-    const quint32 reset = AbstractCheckUnSupportSettings::MutingSettingReset;
+    const quint64 reset = AbstractCheckUnSupportSettings::MutingSettingReset;
 
     Settings settings;
     MutingSetting *first = settings.mutingSetting(Protection1);
@@ -509,7 +509,7 @@ void TestUnSupportCheckers::mutingChoiceOutsideTheOffered()
     offered.mutingSetting(Protection2)->setInputSequence(1);
     offered.mutingSetting(Protection2)->setInputTimeDifference(3);
     AreaList same = makeAreas();
-    QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint32(0));
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint64(0));
     QCOMPARE(offered.mutingSetting(Protection1)->maximumMutingPeriod(), 3);
     QCOMPARE(offered.mutingSetting(Protection2)->inputSequence(), 1);
     QCOMPARE(offered.mutingSetting(Protection2)->inputTimeDifference(), 3);
@@ -560,16 +560,16 @@ void TestUnSupportCheckers::choiceOutsideTheOffered()
     AreaList areas = makeAreas();
     for (const QSharedPointer<AreaObject> &area : qAsConst(areas))
         area->setMinDetectionWidth(6);
-    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
+    const quint64 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
 
     QCOMPARE(flags & AbstractCheckUnSupportSettings::StartRestartModeReset,
-             quint32(AbstractCheckUnSupportSettings::StartRestartModeReset));
+             quint64(AbstractCheckUnSupportSettings::StartRestartModeReset));
     QCOMPARE(int(first->startRestartMode()), 0);
     QCOMPARE(first->commErrRestartMode(), commErrModes == 2 ? 0 : 2);
     QCOMPARE(int(second->startRestartMode()), 2);
     QCOMPARE(second->commErrRestartMode(), 1);
     QCOMPARE(flags & AbstractCheckUnSupportSettings::ReferenceResponseTimeSet,
-             quint32(AbstractCheckUnSupportSettings::ReferenceResponseTimeSet));
+             quint64(AbstractCheckUnSupportSettings::ReferenceResponseTimeSet));
     QCOMPARE(int(settings.referenceMonitorSetting()->responseTime()), 0);
     QCOMPARE(bool(flags & AbstractCheckUnSupportSettings::MasterSlaveSettingReset), masterSlave);
     QCOMPARE(settings.masterSlaveSetting()->currentDevice(), masterSlave ? 0 : 5);
@@ -592,10 +592,10 @@ void TestUnSupportCheckers::choiceOutsideTheOffered()
     offered.masterSlaveSetting()->setCurrentDevice(3);
     offered.masterSlaveSetting()->setSlaveCount(3);
     AreaList same = makeAreas();
-    const quint32 none = m_manager->checker()->checkProjectSettings(&offered, &same);
+    const quint64 none = m_manager->checker()->checkProjectSettings(&offered, &same);
     QCOMPARE(none & (AbstractCheckUnSupportSettings::StartRestartModeReset | AbstractCheckUnSupportSettings::MasterSlaveSettingReset
                      | AbstractCheckUnSupportSettings::MinDetectionWidthReset),
-             quint32(0));
+             quint64(0));
     QCOMPARE(int(offered.interlockSetting(Protection1)->startRestartMode()), 2);
     QCOMPARE(offered.interlockSetting(Protection1)->commErrRestartMode(), 1);
     QCOMPARE(offered.masterSlaveSetting()->currentDevice(), 3);
@@ -608,9 +608,9 @@ void TestUnSupportCheckers::scanSkipCountBeyondTheOffered_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("version");
-    QTest::addColumn<quint32>("flag");
-    const quint32 reset = AbstractCheckUnSupportSettings::ScanSkipCountReset;
-    QTest::newRow("100") << 0 << 0 << quint32(AbstractCheckUnSupportSettings::ScanSkipCountOff);
+    QTest::addColumn<quint64>("flag");
+    const quint64 reset = AbstractCheckUnSupportSettings::ScanSkipCountReset;
+    QTest::newRow("100") << 0 << 0 << quint64(AbstractCheckUnSupportSettings::ScanSkipCountOff);
     QTest::newRow("20X") << 0 << 2 << reset;
     QTest::newRow("22X") << 0 << 4 << reset;
     QTest::newRow("24X") << 0 << 7 << reset;
@@ -625,9 +625,9 @@ void TestUnSupportCheckers::scanSkipCountBeyondTheOffered()
 {
     QFETCH(int, model);
     QFETCH(int, version);
-    QFETCH(quint32, flag);
+    QFETCH(quint64, flag);
     m_manager->setModelAndVersion(model, version);
-    const quint32 skipFlags = AbstractCheckUnSupportSettings::ScanSkipCountReset
+    const quint64 skipFlags = AbstractCheckUnSupportSettings::ScanSkipCountReset
         | AbstractCheckUnSupportSettings::ScanSkipCountOff;
     Settings settings;
     AreaList areas = makeAreas();
@@ -641,8 +641,8 @@ void TestUnSupportCheckers::scanSkipCountBeyondTheOffered()
     // Counts the page offers stay where the firmware has scan skip.
     AreaList offered = makeAreas();
     offered.at(1)->setScanSkipCount(3);
-    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &offered);
-    QCOMPARE(flags & AbstractCheckUnSupportSettings::ScanSkipCountReset, quint32(0));
+    const quint64 flags = m_manager->checker()->checkProjectSettings(&settings, &offered);
+    QCOMPARE(flags & AbstractCheckUnSupportSettings::ScanSkipCountReset, quint64(0));
     QCOMPARE(offered.at(1)->scanSkipCount(), flag == AbstractCheckUnSupportSettings::ScanSkipCountOff ? 0 : 3);
 }
 
@@ -657,7 +657,7 @@ void TestUnSupportCheckers::dualProtectionMasterSlaveAt100()
     settings.auxiliarySetting()->setWarning2Enabled(false);
     settings.masterSlaveSetting()->setEnabled(true);
     AreaList areas = makeAreas();
-    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint32(0x100));
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint64(0x100));
     QVERIFY(!settings.auxiliarySetting()->dualProtectionEnabled());
     QVERIFY(settings.auxiliarySetting()->warning1Enabled());
     QVERIFY(settings.auxiliarySetting()->warning2Enabled());
@@ -669,17 +669,17 @@ void TestUnSupportCheckers::areasOfTheOtherOperationMode_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("version");
     QTest::addColumn<bool>("masterSlave");
-    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<quint64>("flags");
     QTest::addColumn<QString>("kept");
-    const quint32 areaMode = AbstractCheckUnSupportSettings::AreaOperationModeSet;
+    const quint64 areaMode = AbstractCheckUnSupportSettings::AreaOperationModeSet;
     // Enabled protection, warning and reference regions of each area after the check (the
     // reference area of the table holds none enabled).
     QTest::newRow("RV 2.4X") << 0 << 7 << false << areaMode << "0/0/0 1/2/0 1/2/0 1/2/0";
     QTest::newRow("RVA 1.1") << 2 << 2 << false << areaMode << "0/0/0 1/2/0 1/2/0 1/2/0";
     // Dual protection switched off with its own message: the areas follow it unsaid.
-    QTest::newRow("RV 1.00, master/slave") << 0 << 0 << true << quint32(0x100) << "0/0/0 1/2/0 1/2/0 1/2/0";
+    QTest::newRow("RV 1.00, master/slave") << 0 << 0 << true << quint64(0x100) << "0/0/0 1/2/0 1/2/0 1/2/0";
     // The MZC's areas hold the protection regions they use.
-    QTest::newRow("MZC 1.0") << 1 << 1 << false << quint32(0) << "0/0/0 2/0/0 2/0/0 2/0/0";
+    QTest::newRow("MZC 1.0") << 1 << 1 << false << quint64(0) << "0/0/0 2/0/0 2/0/0 2/0/0";
 }
 
 // Areas laid out for dual protection in a project without it take the regions of one protection
@@ -689,7 +689,7 @@ void TestUnSupportCheckers::areasOfTheOtherOperationMode()
     QFETCH(int, model);
     QFETCH(int, version);
     QFETCH(bool, masterSlave);
-    QFETCH(quint32, flags);
+    QFETCH(quint64, flags);
     QFETCH(QString, kept);
     m_manager->setModelAndVersion(model, version);
     Settings settings;
@@ -726,7 +726,7 @@ void TestUnSupportCheckers::rva11CorrectsSilently()
         areas.at(i)->setMinDetectionWidth(i == 2 ? 1 : 3);
     const Settings before(settings);
 
-    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint32(0));
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint64(0));
     // The areas disagree: the record takes 2; the steps go back; everything else stays.
     QCOMPARE(settings.sensingSetting()->minimumDetectionWidth(), 2);
     QCOMPARE(protectionWidths(areas), QStringLiteral("-1 3 1 3"));
@@ -754,7 +754,7 @@ void TestUnSupportCheckers::commonAreaWidthThenLimit()
         areas.at(i)->setMinDetectionWidth(3);
     QSignalSpy widthChanged(settings.sensingSetting(), &SensingSetting::minimumDetectionWidthChanged);
 
-    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint32(0x10));
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas), quint64(0x10));
     // 3 reached the record silently, then the firmware's limit clamped it to 2.
     QCOMPARE(settings.sensingSetting()->minimumDetectionWidth(), 2);
     QCOMPARE(widthChanged.count(), 1);
@@ -771,7 +771,7 @@ void TestUnSupportCheckers::messagesOfACheckersBits()
     settings.encoderInputSetting()->setInputEEnabled(true);
     settings.ipAddressSetting()->setTCPReTransmissonTime(30);
     AreaList areas = makeAreas();
-    const quint32 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
+    const quint64 flags = m_manager->checker()->checkProjectSettings(&settings, &areas);
     QCOMPARE(m_manager->checker()->messages(flags),
         QStringList({ "  - Input E enable setting is not supported, 8 patterns configuration is disabled.",
             "  - TCP re-transmission initial time is reset to default." }));
@@ -809,7 +809,7 @@ void TestUnSupportCheckers::fullCostProjectLoadedAfterLowCost()
     QString address;
     connect(&reader, &ProjectManager::sensorSettingsChanged, this,
         [&address](Settings *loaded) { address = loaded->ipAddressSetting()->ipAddress(); });
-    int flags = 0;
+    quint64 flags = 0;
     QCOMPARE(reader.load(file, &flags), ProjectManager::NoError);
     QCOMPARE(flags & AbstractCheckUnSupportSettings::EthernetReset, 0);
     QCOMPARE(address, QStringLiteral("10.1.2.3"));

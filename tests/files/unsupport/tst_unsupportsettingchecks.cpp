@@ -33,7 +33,7 @@ using Check = AbstractCheckUnSupportSettings;
 struct ProjectCase
 {
     std::function<void(Settings &, Areas &, int)> setUp;
-    std::function<quint32(Settings *, Areas *)> run;
+    std::function<quint64(Settings *, Areas *)> run;
     std::function<QString(Settings &, Areas &)> state;
 };
 
@@ -498,141 +498,141 @@ void TestUnSupportSettingChecks::projectChecks_data()
 {
     QTest::addColumn<QString>("check");
     QTest::addColumn<int>("variant");
-    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<quint64>("flags");
     QTest::addColumn<QString>("state");
 
-    QTest::newRow("width above 2") << "minDetectionWidth2" << 1 << quint32(0x10) << "2";
-    QTest::newRow("width 2 with limit 2") << "minDetectionWidth2" << 0 << quint32(0) << "2";
-    QTest::newRow("width above 3") << "minDetectionWidth3" << 1 << quint32(0x20) << "3";
-    QTest::newRow("width 3 with limit 3") << "minDetectionWidth3" << 0 << quint32(0) << "3";
-    QTest::newRow("dual protection with master/slave") << "dualProtectionMasterSlave" << 1 << quint32(0x100)
+    QTest::newRow("width above 2") << "minDetectionWidth2" << 1 << quint64(0x10) << "2";
+    QTest::newRow("width 2 with limit 2") << "minDetectionWidth2" << 0 << quint64(0) << "2";
+    QTest::newRow("width above 3") << "minDetectionWidth3" << 1 << quint64(0x20) << "3";
+    QTest::newRow("width 3 with limit 3") << "minDetectionWidth3" << 0 << quint64(0) << "3";
+    QTest::newRow("dual protection with master/slave") << "dualProtectionMasterSlave" << 1 << quint64(0x100)
                                                        << "dual=0 w1=1 w2=1 ms=0";
-    QTest::newRow("dual protection alone") << "dualProtectionMasterSlave" << 0 << quint32(0) << "dual=1 w1=0 w2=0 ms=0";
-    QTest::newRow("laser off on") << "laserOffMode" << 1 << quint32(0x2) << "0";
-    QTest::newRow("laser off off") << "laserOffMode" << 0 << quint32(0) << "0";
-    QTest::newRow("upside down on") << "upsideDown" << 1 << quint32(0x4) << "0";
-    QTest::newRow("upside down off") << "upsideDown" << 0 << quint32(0) << "0";
-    QTest::newRow("error tolerance 46") << "errorTolerance" << 1 << quint32(0x40) << "45";
-    QTest::newRow("error tolerance 45") << "errorTolerance" << 0 << quint32(0) << "45";
-    QTest::newRow("encoder pattern velocities") << "encoderVelocity" << 1 << quint32(0x80)
+    QTest::newRow("dual protection alone") << "dualProtectionMasterSlave" << 0 << quint64(0) << "dual=1 w1=0 w2=0 ms=0";
+    QTest::newRow("laser off on") << "laserOffMode" << 1 << quint64(0x2) << "0";
+    QTest::newRow("laser off off") << "laserOffMode" << 0 << quint64(0) << "0";
+    QTest::newRow("upside down on") << "upsideDown" << 1 << quint64(0x4) << "0";
+    QTest::newRow("upside down off") << "upsideDown" << 0 << quint64(0) << "0";
+    QTest::newRow("error tolerance 46") << "errorTolerance" << 1 << quint64(0x40) << "45";
+    QTest::newRow("error tolerance 45") << "errorTolerance" << 0 << quint64(0) << "45";
+    QTest::newRow("encoder pattern velocities") << "encoderVelocity" << 1 << quint64(0x80)
                                                 << "-2000..0,0..2000 -1000..0,0..1500";
-    QTest::newRow("static pattern velocities") << "encoderVelocity" << 0 << quint32(0)
+    QTest::newRow("static pattern velocities") << "encoderVelocity" << 0 << quint64(0)
                                                << "-1000..0,0..1500 -1000..0,0..1500";
-    QTest::newRow("active response time") << "referenceResponseTime" << 1 << quint32(0x8) << "0";
-    QTest::newRow("one second response time") << "referenceResponseTime" << 0 << quint32(0) << "0";
-    QTest::newRow("input E on") << "inputE" << 1 << quint32(0x200) << "0";
-    QTest::newRow("input E off") << "inputE" << 0 << quint32(0) << "0";
-    QTest::newRow("auxiliary output 2 set") << "auxiliaryOutput" << 1 << quint32(0x1000) << "0,0";
-    QTest::newRow("auxiliary outputs unset") << "auxiliaryOutput" << 0 << quint32(0) << "0,0";
-    QTest::newRow("communication error of two interlocks") << "communicationError" << 1 << quint32(0x2000)
+    QTest::newRow("active response time") << "referenceResponseTime" << 1 << quint64(0x8) << "0";
+    QTest::newRow("one second response time") << "referenceResponseTime" << 0 << quint64(0) << "0";
+    QTest::newRow("input E on") << "inputE" << 1 << quint64(0x200) << "0";
+    QTest::newRow("input E off") << "inputE" << 0 << quint64(0) << "0";
+    QTest::newRow("auxiliary output 2 set") << "auxiliaryOutput" << 1 << quint64(0x1000) << "0,0";
+    QTest::newRow("auxiliary outputs unset") << "auxiliaryOutput" << 0 << quint64(0) << "0,0";
+    QTest::newRow("communication error of two interlocks") << "communicationError" << 1 << quint64(0x2000)
                                                            << "00000000";
-    QTest::newRow("no communication error") << "communicationError" << 0 << quint32(0) << "00000000";
-    QTest::newRow("independent check of a static pattern") << "independentCheck" << 1 << quint32(0x4000) << "10";
-    QTest::newRow("independent check of an encoder pattern") << "independentCheck" << 0 << quint32(0) << "10";
-    QTest::newRow("dual protection with encoder") << "dualProtectionEncoder" << 1 << quint32(0x8000)
+    QTest::newRow("no communication error") << "communicationError" << 0 << quint64(0) << "00000000";
+    QTest::newRow("independent check of a static pattern") << "independentCheck" << 1 << quint64(0x4000) << "10";
+    QTest::newRow("independent check of an encoder pattern") << "independentCheck" << 0 << quint64(0) << "10";
+    QTest::newRow("dual protection with encoder") << "dualProtectionEncoder" << 1 << quint64(0x8000)
                                                   << "dual=0 w1=1 w2=1 enc=0";
-    QTest::newRow("encoder without dual protection") << "dualProtectionEncoder" << 2 << quint32(0)
+    QTest::newRow("encoder without dual protection") << "dualProtectionEncoder" << 2 << quint64(0)
                                                      << "dual=0 w1=0 w2=0 enc=1";
-    QTest::newRow("dual protection without encoder") << "dualProtectionEncoder" << 3 << quint32(0)
+    QTest::newRow("dual protection without encoder") << "dualProtectionEncoder" << 3 << quint64(0)
                                                      << "dual=1 w1=0 w2=0 enc=0";
-    QTest::newRow("changed gateway alone") << "ethernet" << 1 << quint32(0x400)
+    QTest::newRow("changed gateway alone") << "ethernet" << 1 << quint64(0x400)
                                            << "192.168.0.10 255.255.255.0 192.168.0.254";
-    QTest::newRow("changed address") << "ethernet" << 2 << quint32(0x400) << "192.168.0.10 255.255.255.0 192.168.0.254";
-    QTest::newRow("default Ethernet") << "ethernet" << 0 << quint32(0) << "192.168.0.10 255.255.255.0 192.168.0.254";
-    QTest::newRow("encoder 3/4 used") << "encoderInput34" << 1 << quint32(0x10000) << "0";
-    QTest::newRow("encoder 3/4 unused") << "encoderInput34" << 0 << quint32(0) << "0";
-    QTest::newRow("scan skip of one area") << "scanSkipCount" << 1 << quint32(0x1) << "0 0 0 0";
-    QTest::newRow("no scan skip") << "scanSkipCount" << 0 << quint32(0) << "0 0 0 0";
-    QTest::newRow("rain filter of one area") << "rainFilter" << 1 << quint32(0x20000) << "0 0 0 0";
-    QTest::newRow("no rain filter") << "rainFilter" << 0 << quint32(0) << "0 0 0 0";
-    QTest::newRow("contamination warning") << "contamiWarning" << 1 << quint32(0) << "0";
-    QTest::newRow("no contamination warning") << "contamiWarning" << 0 << quint32(0) << "0";
-    QTest::newRow("EDM of a slave with 5 patterns") << "edm" << 1 << quint32(0x40000) << "00";
-    QTest::newRow("EDM without master/slave") << "edm" << 2 << quint32(0) << "10";
-    QTest::newRow("EDM of the master") << "edm" << 3 << quint32(0) << "10";
-    QTest::newRow("EDM without slave outputs") << "edm" << 4 << quint32(0) << "10";
-    QTest::newRow("no EDM") << "edm" << 5 << quint32(0) << "00";
-    QTest::newRow("EDM without encoder") << "edm" << 6 << quint32(0) << "10";
-    QTest::newRow("EDM with 4 patterns") << "edm" << 7 << quint32(0) << "10";
-    QTest::newRow("EDM delays offered") << "edmDelay" << 0 << quint32(0) << "0/2 2/1";
-    QTest::newRow("EDM on delay above the offered") << "edmDelay" << 1 << quint32(0x400000) << "2/0 2/0";
-    QTest::newRow("EDM off delay below the offered") << "edmDelay" << 2 << quint32(0x400000) << "2/0 1/2";
-    QTest::newRow("EDM delays of both protections") << "edmDelay" << 3 << quint32(0x400000) << "2/0 2/0";
-    QTest::newRow("EDM defaults") << "edmDelay" << 4 << quint32(0) << "2/0 1/2";
-    QTest::newRow("area input delays offered") << "areaInputDelay" << 1 << quint32(0) << "4";
-    QTest::newRow("area input delay above the offered") << "areaInputDelay" << 2 << quint32(0x800000) << "0";
-    QTest::newRow("area input delay below the offered") << "areaInputDelay" << 3 << quint32(0x800000) << "0";
-    QTest::newRow("area input delay kept") << "areaInputDelay" << 4 << quint32(0) << "2";
-    QTest::newRow("interlock delays offered") << "interlockDelay" << 0 << quint32(0) << "0 1 2 3 5";
-    QTest::newRow("interlock delay above the offered") << "interlockDelay" << 1 << quint32(0x1000000) << "0 1 2 3 4";
-    QTest::newRow("interlock delay below the offered") << "interlockDelay" << 2 << quint32(0x1000000) << "0 1 0 3 4";
-    QTest::newRow("interlock delays of several entries") << "interlockDelay" << 3 << quint32(0x1000000)
+    QTest::newRow("changed address") << "ethernet" << 2 << quint64(0x400) << "192.168.0.10 255.255.255.0 192.168.0.254";
+    QTest::newRow("default Ethernet") << "ethernet" << 0 << quint64(0) << "192.168.0.10 255.255.255.0 192.168.0.254";
+    QTest::newRow("encoder 3/4 used") << "encoderInput34" << 1 << quint64(0x10000) << "0";
+    QTest::newRow("encoder 3/4 unused") << "encoderInput34" << 0 << quint64(0) << "0";
+    QTest::newRow("scan skip of one area") << "scanSkipCount" << 1 << quint64(0x1) << "0 0 0 0";
+    QTest::newRow("no scan skip") << "scanSkipCount" << 0 << quint64(0) << "0 0 0 0";
+    QTest::newRow("rain filter of one area") << "rainFilter" << 1 << quint64(0x20000) << "0 0 0 0";
+    QTest::newRow("no rain filter") << "rainFilter" << 0 << quint64(0) << "0 0 0 0";
+    QTest::newRow("contamination warning") << "contamiWarning" << 1 << quint64(0) << "0";
+    QTest::newRow("no contamination warning") << "contamiWarning" << 0 << quint64(0) << "0";
+    QTest::newRow("EDM of a slave with 5 patterns") << "edm" << 1 << quint64(0x40000) << "00";
+    QTest::newRow("EDM without master/slave") << "edm" << 2 << quint64(0) << "10";
+    QTest::newRow("EDM of the master") << "edm" << 3 << quint64(0) << "10";
+    QTest::newRow("EDM without slave outputs") << "edm" << 4 << quint64(0) << "10";
+    QTest::newRow("no EDM") << "edm" << 5 << quint64(0) << "00";
+    QTest::newRow("EDM without encoder") << "edm" << 6 << quint64(0) << "10";
+    QTest::newRow("EDM with 4 patterns") << "edm" << 7 << quint64(0) << "10";
+    QTest::newRow("EDM delays offered") << "edmDelay" << 0 << quint64(0) << "0/2 2/1";
+    QTest::newRow("EDM on delay above the offered") << "edmDelay" << 1 << quint64(0x400000) << "2/0 2/0";
+    QTest::newRow("EDM off delay below the offered") << "edmDelay" << 2 << quint64(0x400000) << "2/0 1/2";
+    QTest::newRow("EDM delays of both protections") << "edmDelay" << 3 << quint64(0x400000) << "2/0 2/0";
+    QTest::newRow("EDM defaults") << "edmDelay" << 4 << quint64(0) << "2/0 1/2";
+    QTest::newRow("area input delays offered") << "areaInputDelay" << 1 << quint64(0) << "4";
+    QTest::newRow("area input delay above the offered") << "areaInputDelay" << 2 << quint64(0x800000) << "0";
+    QTest::newRow("area input delay below the offered") << "areaInputDelay" << 3 << quint64(0x800000) << "0";
+    QTest::newRow("area input delay kept") << "areaInputDelay" << 4 << quint64(0) << "2";
+    QTest::newRow("interlock delays offered") << "interlockDelay" << 0 << quint64(0) << "0 1 2 3 5";
+    QTest::newRow("interlock delay above the offered") << "interlockDelay" << 1 << quint64(0x1000000) << "0 1 2 3 4";
+    QTest::newRow("interlock delay below the offered") << "interlockDelay" << 2 << quint64(0x1000000) << "0 1 0 3 4";
+    QTest::newRow("interlock delays of several entries") << "interlockDelay" << 3 << quint64(0x1000000)
                                                          << "0 5 0 3 0";
-    QTest::newRow("scan skip counts offered") << "scanSkipCountRange" << 0 << quint32(0) << "0 0 3 1";
-    QTest::newRow("scan skip count above the offered") << "scanSkipCountRange" << 1 << quint32(0x2000000)
+    QTest::newRow("scan skip counts offered") << "scanSkipCountRange" << 0 << quint64(0) << "0 0 3 1";
+    QTest::newRow("scan skip count above the offered") << "scanSkipCountRange" << 1 << quint64(0x2000000)
                                                        << "0 0 2 0";
-    QTest::newRow("scan skip count below the offered") << "scanSkipCountRange" << 2 << quint32(0x2000000)
+    QTest::newRow("scan skip count below the offered") << "scanSkipCountRange" << 2 << quint64(0x2000000)
                                                        << "0 1 0 3";
-    QTest::newRow("scan skip counts of several areas") << "scanSkipCountRange" << 3 << quint32(0x2000000)
+    QTest::newRow("scan skip counts of several areas") << "scanSkipCountRange" << 3 << quint64(0x2000000)
                                                        << "0 0 3 0";
-    QTest::newRow("use types offered") << "encoderUseType" << 0 << quint32(0) << "0 1 2 0";
-    QTest::newRow("use type above the offered") << "encoderUseType" << 1 << quint32(0x4000000) << "0 1 2 0";
-    QTest::newRow("use type below the offered") << "encoderUseType" << 2 << quint32(0x4000000) << "0 0 2 1";
-    QTest::newRow("use types of several patterns") << "encoderUseType" << 3 << quint32(0x4000000) << "2 0 0 0";
-    QTest::newRow("muting choices offered") << "mutingSetting" << 0 << quint32(0)
+    QTest::newRow("use types offered") << "encoderUseType" << 0 << quint64(0) << "0 1 2 0";
+    QTest::newRow("use type above the offered") << "encoderUseType" << 1 << quint64(0x4000000) << "0 1 2 0";
+    QTest::newRow("use type below the offered") << "encoderUseType" << 2 << quint64(0x4000000) << "0 0 2 1";
+    QTest::newRow("use types of several patterns") << "encoderUseType" << 3 << quint64(0x4000000) << "2 0 0 0";
+    QTest::newRow("muting choices offered") << "mutingSetting" << 0 << quint64(0)
                                             << "1/3/3/2 0/0/0/0 1/2/1/1 0/1/2/0 1/0/3/2";
-    QTest::newRow("muting period above the offered") << "mutingSetting" << 1 << quint32(0x8000000)
+    QTest::newRow("muting period above the offered") << "mutingSetting" << 1 << quint64(0x8000000)
                                                      << "0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0";
-    QTest::newRow("muting choices below the offered") << "mutingSetting" << 2 << quint32(0x8000000)
+    QTest::newRow("muting choices below the offered") << "mutingSetting" << 2 << quint64(0x8000000)
                                                       << "0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0 0/1/0/0";
-    QTest::newRow("muting choices of several entries") << "mutingSetting" << 3 << quint32(0x8000000)
+    QTest::newRow("muting choices of several entries") << "mutingSetting" << 3 << quint64(0x8000000)
                                                        << "0/1/1/2 1/2/3/1 0/0/0/0 0/1/0/0 1/3/2/0";
-    QTest::newRow("start/restart modes offered") << "startRestartMode" << 0 << quint32(0) << "0/0 1/1 2/0 0/1 1/0";
-    QTest::newRow("start/restart modes outside the offered") << "startRestartMode" << 1 << quint32(0x10000000)
+    QTest::newRow("start/restart modes offered") << "startRestartMode" << 0 << quint64(0) << "0/0 1/1 2/0 0/1 1/0";
+    QTest::newRow("start/restart modes outside the offered") << "startRestartMode" << 1 << quint64(0x10000000)
                                                              << "0/0 1/1 2/0 0/1 0/0";
-    QTest::newRow("communication error restart outside the offered") << "startRestartMode" << 2 << quint32(0x10000000)
+    QTest::newRow("communication error restart outside the offered") << "startRestartMode" << 2 << quint64(0x10000000)
                                                                      << "0/0 0/0 0/1 0/0 0/0";
-    QTest::newRow("communication error Auto / Auto where not offered") << "startRestartMode" << 3 << quint32(0x10000000)
+    QTest::newRow("communication error Auto / Auto where not offered") << "startRestartMode" << 3 << quint64(0x10000000)
                                                                        << "2/0 2/0 1/1 0/0 0/0";
     QTest::newRow("communication error Auto / Auto offered") << "startRestartModeWithAutoRestart" << 3
-                                                             << quint32(0x10000000) << "2/2 2/0 1/1 0/0 0/0";
+                                                             << quint64(0x10000000) << "2/2 2/0 1/1 0/0 0/0";
     QTest::newRow("communication error restart above three") << "startRestartModeWithAutoRestart" << 2
-                                                             << quint32(0x10000000) << "0/2 0/0 0/1 0/0 0/0";
+                                                             << quint64(0x10000000) << "0/2 0/0 0/1 0/0 0/0";
     QTest::newRow("start/restart only without communication error")
-        << "startRestartModeWithoutCommunicationError" << 2 << quint32(0) << "0/2 0/-1 0/1 0/0 0/5";
+        << "startRestartModeWithoutCommunicationError" << 2 << quint64(0) << "0/2 0/-1 0/1 0/0 0/5";
     QTest::newRow("start/restart above without communication error")
-        << "startRestartModeWithoutCommunicationError" << 1 << quint32(0x10000000) << "0/0 1/1 2/0 0/1 0/0";
-    QTest::newRow("reference response time offered") << "referenceResponseTimeRange" << 0 << quint32(0) << "1";
-    QTest::newRow("reference response time above the offered") << "referenceResponseTimeRange" << 1 << quint32(0x8)
+        << "startRestartModeWithoutCommunicationError" << 1 << quint64(0x10000000) << "0/0 1/1 2/0 0/1 0/0";
+    QTest::newRow("reference response time offered") << "referenceResponseTimeRange" << 0 << quint64(0) << "1";
+    QTest::newRow("reference response time above the offered") << "referenceResponseTimeRange" << 1 << quint64(0x8)
                                                                << "0";
-    QTest::newRow("reference response time negative") << "referenceResponseTimeRange" << 2 << quint32(0x8) << "0";
-    QTest::newRow("master/slave offered") << "masterSlaveSetting" << 0 << quint32(0) << "3/3";
-    QTest::newRow("current device above the offered") << "masterSlaveSetting" << 1 << quint32(0x20000000) << "0/2";
-    QTest::newRow("current device and slave count below") << "masterSlaveSetting" << 2 << quint32(0x20000000) << "0/1";
-    QTest::newRow("slave count above the offered") << "masterSlaveSetting" << 3 << quint32(0x20000000) << "1/1";
-    QTest::newRow("widths offered") << "minDetectionWidthRange" << 0 << quint32(0) << "3|-1 3 3 3";
-    QTest::newRow("widths above the offered") << "minDetectionWidthRange" << 1 << quint32(0x40000000) << "0|-1 0 0 0";
-    QTest::newRow("record width negative") << "minDetectionWidthRange" << 2 << quint32(0x40000000) << "0|-1 2 2 2";
-    QTest::newRow("one area's width above the offered") << "minDetectionWidthRange" << 3 << quint32(0x40000000)
+    QTest::newRow("reference response time negative") << "referenceResponseTimeRange" << 2 << quint64(0x8) << "0";
+    QTest::newRow("master/slave offered") << "masterSlaveSetting" << 0 << quint64(0) << "3/3";
+    QTest::newRow("current device above the offered") << "masterSlaveSetting" << 1 << quint64(0x20000000) << "0/2";
+    QTest::newRow("current device and slave count below") << "masterSlaveSetting" << 2 << quint64(0x20000000) << "0/1";
+    QTest::newRow("slave count above the offered") << "masterSlaveSetting" << 3 << quint64(0x20000000) << "1/1";
+    QTest::newRow("widths offered") << "minDetectionWidthRange" << 0 << quint64(0) << "3|-1 3 3 3";
+    QTest::newRow("widths above the offered") << "minDetectionWidthRange" << 1 << quint64(0x40000000) << "0|-1 0 0 0";
+    QTest::newRow("record width negative") << "minDetectionWidthRange" << 2 << quint64(0x40000000) << "0|-1 2 2 2";
+    QTest::newRow("one area's width above the offered") << "minDetectionWidthRange" << 3 << quint64(0x40000000)
                                                          << "1|-1 0 1 1";
-    QTest::newRow("steps of another model") << "areaSteps" << 1 << quint32(0)
+    QTest::newRow("steps of another model") << "areaSteps" << 1 << quint64(0)
                                             << "1081/1/1440 1081/1/1440 1081/1/1440 1081/1/1440";
-    QTest::newRow("RV compatible mode on") << "rvCompatibleMode" << 1 << quint32(0x80000) << "0";
-    QTest::newRow("RV compatible mode off") << "rvCompatibleMode" << 0 << quint32(0) << "0";
-    QTest::newRow("fixed input mode") << "fixedInputMode" << 1 << quint32(0x100000) << "0";
-    QTest::newRow("pair input mode") << "fixedInputMode" << 0 << quint32(0) << "0";
-    QTest::newRow("re-transmission 100") << "tcpReTransmission" << 1 << quint32(0x200000) << "200";
-    QTest::newRow("re-transmission 200") << "tcpReTransmission" << 0 << quint32(0) << "200";
-    QTest::newRow("slave without own outputs") << "slaveAuxiliaryOutput" << 1 << quint32(0x1000) << "0,0";
-    QTest::newRow("slave with own outputs") << "slaveAuxiliaryOutput" << 2 << quint32(0) << "2,0";
-    QTest::newRow("master") << "slaveAuxiliaryOutput" << 3 << quint32(0) << "2,0";
+    QTest::newRow("RV compatible mode on") << "rvCompatibleMode" << 1 << quint64(0x80000) << "0";
+    QTest::newRow("RV compatible mode off") << "rvCompatibleMode" << 0 << quint64(0) << "0";
+    QTest::newRow("fixed input mode") << "fixedInputMode" << 1 << quint64(0x100000) << "0";
+    QTest::newRow("pair input mode") << "fixedInputMode" << 0 << quint64(0) << "0";
+    QTest::newRow("re-transmission 100") << "tcpReTransmission" << 1 << quint64(0x200000) << "200";
+    QTest::newRow("re-transmission 200") << "tcpReTransmission" << 0 << quint64(0) << "200";
+    QTest::newRow("slave without own outputs") << "slaveAuxiliaryOutput" << 1 << quint64(0x1000) << "0,0";
+    QTest::newRow("slave with own outputs") << "slaveAuxiliaryOutput" << 2 << quint64(0) << "2,0";
+    QTest::newRow("master") << "slaveAuxiliaryOutput" << 3 << quint64(0) << "2,0";
 }
 
 void TestUnSupportSettingChecks::projectChecks()
 {
     QFETCH(QString, check);
     QFETCH(int, variant);
-    QFETCH(quint32, flags);
+    QFETCH(quint64, flags);
     QFETCH(QString, state);
 
     const ProjectCase testCase = projectCases().value(check);
@@ -643,7 +643,7 @@ void TestUnSupportSettingChecks::projectChecks()
     QCOMPARE(testCase.run(&settings, &areas), flags);
     QCOMPARE(testCase.state(settings, areas), state);
     // A second run finds nothing left to correct.
-    QCOMPARE(testCase.run(&settings, &areas), quint32(0));
+    QCOMPARE(testCase.run(&settings, &areas), quint64(0));
 }
 
 void TestUnSupportSettingChecks::projectChecksWithoutRecords()
@@ -657,12 +657,12 @@ void TestUnSupportSettingChecks::projectChecksWithoutRecords()
         const QString before = it->state(settings, areas);
         const bool usesAreas = it.key() == QLatin1String("scanSkipCount") || it.key() == QLatin1String("rainFilter")
             || it.key() == QLatin1String("areaSteps") || it.key() == QLatin1String("scanSkipCountRange");
-        const quint32 flags = usesAreas ? it->run(&settings, nullptr) : it->run(nullptr, &areas);
+        const quint64 flags = usesAreas ? it->run(&settings, nullptr) : it->run(nullptr, &areas);
         QVERIFY2(flags == 0, qPrintable(it.key()));
         QVERIFY2(it->state(settings, areas) == before, qPrintable(it.key()));
     }
-    QCOMPARE(UnSupportChecks::areaMinDetectionWidth(nullptr, nullptr), quint32(0));
-    QCOMPARE(UnSupportChecks::areaMinDetectionWidthSilent(nullptr, nullptr), quint32(0));
+    QCOMPARE(UnSupportChecks::areaMinDetectionWidth(nullptr, nullptr), quint64(0));
+    QCOMPARE(UnSupportChecks::areaMinDetectionWidthSilent(nullptr, nullptr), quint64(0));
 }
 
 void TestUnSupportSettingChecks::changedPatternsAreStoredBack()
@@ -673,12 +673,12 @@ void TestUnSupportSettingChecks::changedPatternsAreStoredBack()
         pattern(StaticInput, EncoderPatternSetting::defaultSpeeds(), true) });
     QSignalSpy patternsChanged(encoder, &EncoderInputSetting::patternsChanged);
 
-    QCOMPARE(UnSupportChecks::encoderVelocity(&settings), quint32(0x80));
+    QCOMPARE(UnSupportChecks::encoderVelocity(&settings), quint64(0x80));
     QCOMPARE(patternsChanged.count(), 1);
     // One range: it is both the first and the last.
     QCOMPARE(speedText(encoder->patterns().at(0)), QStringLiteral("-2000..2000"));
 
-    QCOMPARE(UnSupportChecks::independentCheck(&settings), quint32(0x4000));
+    QCOMPARE(UnSupportChecks::independentCheck(&settings), quint64(0x4000));
     QCOMPARE(patternsChanged.count(), 2);
     QCOMPARE(encoder->patterns().at(1).checkIndepend(), false);
 }
@@ -690,23 +690,23 @@ void TestUnSupportSettingChecks::areaMinDetectionWidth_data()
     QTest::addColumn<bool>("laserOffArea3");
     // The settings' laser-off mode takes area 3 (its area number 2), which the areas do not know.
     QTest::addColumn<bool>("laserOffSetting3");
-    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<quint64>("flags");
     QTest::addColumn<int>("recordWidth");
     QTest::addColumn<QString>("areaWidths");
 
     // Area 0 is the reference area: it has no protection region and no say.
-    QTest::newRow("areas agree on 3") << false << QList<int>{ 3, 3, 3 } << false << false << quint32(0) << 3 << "- 3 3 3";
-    QTest::newRow("areas disagree") << false << QList<int>{ 3, 1, 3 } << false << false << quint32(0x10) << 2 << "- 2 2 2";
-    QTest::newRow("regions of one area disagree") << false << QList<int>{ 3, -2, 3 } << false << false << quint32(0x10) << 2
+    QTest::newRow("areas agree on 3") << false << QList<int>{ 3, 3, 3 } << false << false << quint64(0) << 3 << "- 3 3 3";
+    QTest::newRow("areas disagree") << false << QList<int>{ 3, 1, 3 } << false << false << quint64(0x10) << 2 << "- 2 2 2";
+    QTest::newRow("regions of one area disagree") << false << QList<int>{ 3, -2, 3 } << false << false << quint64(0x10) << 2
                                                   << "- 2 2,2 2";
-    QTest::newRow("laser-off area has no say") << false << QList<int>{ 1, 1, 4 } << true << false << quint32(0) << 1
+    QTest::newRow("laser-off area has no say") << false << QList<int>{ 1, 1, 4 } << true << false << quint64(0) << 1
                                                << "- 1 1 4";
     QTest::newRow("laser-off area of the settings has no say")
-        << false << QList<int>{ 1, 1, 4 } << false << true << quint32(0) << 1 << "- 1 1 4";
-    QTest::newRow("RVA: areas agree on 3") << true << QList<int>{ 3, 3, 3 } << false << false << quint32(0) << 3 << "- 3 3 3";
-    QTest::newRow("RVA: areas disagree") << true << QList<int>{ 3, 1, 3 } << false << false << quint32(0) << 2 << "- 3 1 3";
+        << false << QList<int>{ 1, 1, 4 } << false << true << quint64(0) << 1 << "- 1 1 4";
+    QTest::newRow("RVA: areas agree on 3") << true << QList<int>{ 3, 3, 3 } << false << false << quint64(0) << 3 << "- 3 3 3";
+    QTest::newRow("RVA: areas disagree") << true << QList<int>{ 3, 1, 3 } << false << false << quint64(0) << 2 << "- 3 1 3";
     QTest::newRow("RVA: laser-off area of the settings has no say")
-        << true << QList<int>{ 3, 3, 0 } << false << true << quint32(0) << 3 << "- 3 3 0";
+        << true << QList<int>{ 3, 3, 0 } << false << true << quint64(0) << 3 << "- 3 3 0";
 }
 
 void TestUnSupportSettingChecks::areaMinDetectionWidth()
@@ -715,7 +715,7 @@ void TestUnSupportSettingChecks::areaMinDetectionWidth()
     QFETCH(QList<int>, widths);
     QFETCH(bool, laserOffArea3);
     QFETCH(bool, laserOffSetting3);
-    QFETCH(quint32, flags);
+    QFETCH(quint64, flags);
     QFETCH(int, recordWidth);
     QFETCH(QString, areaWidths);
 
@@ -742,7 +742,7 @@ void TestUnSupportSettingChecks::areaMinDetectionWidth()
     settings.laserOffModeSetting()->setAreaNumber(laserOffSetting3 ? 2 : 0);
     QSignalSpy widthChanged(sensing, &SensingSetting::minimumDetectionWidthChanged);
 
-    const quint32 result = rva ? UnSupportChecks::areaMinDetectionWidthSilent(&settings, &areas)
+    const quint64 result = rva ? UnSupportChecks::areaMinDetectionWidthSilent(&settings, &areas)
                                : UnSupportChecks::areaMinDetectionWidth(&settings, &areas);
     QCOMPARE(result, flags);
     QCOMPARE(sensing->minimumDetectionWidth(), recordWidth);
@@ -754,10 +754,10 @@ void TestUnSupportSettingChecks::editorChecks_data()
 {
     QTest::addColumn<QString>("check");
     QTest::addColumn<bool>("trigger");
-    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<quint64>("flags");
     QTest::addColumn<QStringList>("calls");
 
-    const auto row = [](const char *name, const char *check, bool trigger, quint32 flags, const QStringList &calls) {
+    const auto row = [](const char *name, const char *check, bool trigger, quint64 flags, const QStringList &calls) {
         QTest::newRow(name) << QString::fromLatin1(check) << trigger << flags << calls;
     };
     row("width above 2", "minDetectionWidth2", true, 0x10, { "setMinDetectWidth(2)" });
@@ -817,10 +817,10 @@ void TestUnSupportSettingChecks::editorChecks()
 {
     QFETCH(QString, check);
     QFETCH(bool, trigger);
-    QFETCH(quint32, flags);
+    QFETCH(quint64, flags);
     QFETCH(QStringList, calls);
 
-    using Run = std::function<quint32(UnSupportEditorRecorder *)>;
+    using Run = std::function<quint64(UnSupportEditorRecorder *)>;
     const QHash<QString, Run> runs = {
         { "minDetectionWidth2", [](UnSupportEditorRecorder *e) { return UnSupportChecks::minDetectionWidth(e, 2); } },
         { "minDetectionWidth3", [](UnSupportEditorRecorder *e) { return UnSupportChecks::minDetectionWidth(e, 3); } },
@@ -864,7 +864,7 @@ void TestUnSupportSettingChecks::editorChecks()
         editor.edmEnabled = true;
         editor.patternCount = 4;
     }
-    const quint32 result = runs.value(check)(&editor);
+    const quint64 result = runs.value(check)(&editor);
     QCOMPARE(result, flags);
     QCOMPARE(editor.calls, calls);
 }
@@ -875,21 +875,21 @@ void TestUnSupportSettingChecks::editorAreaMinDetectionWidth_data()
     QTest::addColumn<bool>("agree");
     QTest::addColumn<int>("areaWidth");
     QTest::addColumn<int>("pageMaximum"); // -1: the page has no width editor
-    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<quint64>("flags");
     QTest::addColumn<QStringList>("calls");
 
-    QTest::newRow("areas differ") << false << false << -1 << 4 << quint32(0x10) << QStringList{ "setMinDetectWidth(2)" };
-    QTest::newRow("areas agree on 3") << false << true << 3 << 4 << quint32(0) << QStringList{ "setMinDetectWidth(3)" };
-    QTest::newRow("page clamps 3 to 2") << false << true << 3 << 2 << quint32(0x10)
+    QTest::newRow("areas differ") << false << false << -1 << 4 << quint64(0x10) << QStringList{ "setMinDetectWidth(2)" };
+    QTest::newRow("areas agree on 3") << false << true << 3 << 4 << quint64(0) << QStringList{ "setMinDetectWidth(3)" };
+    QTest::newRow("page clamps 3 to 2") << false << true << 3 << 2 << quint64(0x10)
                                         << QStringList{ "setMinDetectWidth(3)" };
-    QTest::newRow("page clamps 4 to 3") << false << true << 4 << 3 << quint32(0x20)
+    QTest::newRow("page clamps 4 to 3") << false << true << 4 << 3 << quint64(0x20)
                                         << QStringList{ "setMinDetectWidth(4)" };
-    QTest::newRow("page without width editor") << false << true << 3 << -1 << quint32(0)
+    QTest::newRow("page without width editor") << false << true << 3 << -1 << quint64(0)
                                                << QStringList{ "setMinDetectWidth(3)" };
-    QTest::newRow("no areas") << false << true << -1 << 4 << quint32(0) << QStringList();
-    QTest::newRow("RVA: areas differ") << true << false << -1 << 4 << quint32(0) << QStringList{ "setMinDetectWidth(2)" };
-    QTest::newRow("RVA: page clamps") << true << true << 4 << 3 << quint32(0) << QStringList{ "setMinDetectWidth(4)" };
-    QTest::newRow("RVA: no areas") << true << true << -1 << 4 << quint32(0) << QStringList();
+    QTest::newRow("no areas") << false << true << -1 << 4 << quint64(0) << QStringList();
+    QTest::newRow("RVA: areas differ") << true << false << -1 << 4 << quint64(0) << QStringList{ "setMinDetectWidth(2)" };
+    QTest::newRow("RVA: page clamps") << true << true << 4 << 3 << quint64(0) << QStringList{ "setMinDetectWidth(4)" };
+    QTest::newRow("RVA: no areas") << true << true << -1 << 4 << quint64(0) << QStringList();
 }
 
 void TestUnSupportSettingChecks::editorAreaMinDetectionWidth()
@@ -898,7 +898,7 @@ void TestUnSupportSettingChecks::editorAreaMinDetectionWidth()
     QFETCH(bool, agree);
     QFETCH(int, areaWidth);
     QFETCH(int, pageMaximum);
-    QFETCH(quint32, flags);
+    QFETCH(quint64, flags);
     QFETCH(QStringList, calls);
 
     UnSupportEditorRecorder editor;
@@ -906,7 +906,7 @@ void TestUnSupportSettingChecks::editorAreaMinDetectionWidth()
     editor.areaWidth = areaWidth;
     editor.minWidth = pageMaximum == -1 ? -1 : 0;
     editor.maxMinDetectWidth = pageMaximum;
-    const quint32 result = rva ? UnSupportChecks::areaMinDetectionWidthSilent(&editor)
+    const quint64 result = rva ? UnSupportChecks::areaMinDetectionWidthSilent(&editor)
                                : UnSupportChecks::areaMinDetectionWidth(&editor);
     QCOMPARE(result, flags);
     QCOMPARE(editor.calls, calls);
@@ -921,8 +921,8 @@ void TestUnSupportSettingChecks::fixedInputCorrectionKeepsWhatPairInputSelects_d
     QTest::addColumn<QStringList>("functions");
     QTest::addColumn<int>("kept");
     QTest::addColumn<int>("laserOffArea"); // 0-based, -1 without laser-off mode
-    QTest::addColumn<quint32>("flags");
-    const quint32 fixed = 0x100000;
+    QTest::addColumn<quint64>("flags");
+    const quint64 fixed = 0x100000;
     QTest::newRow("40 areas") << 40 << QStringList() << 32 << -1 << fixed;
     QTest::newRow("33 areas") << 33 << QStringList() << 32 << -1 << fixed;
     QTest::newRow("32 areas") << 32 << QStringList() << 32 << -1 << fixed;
@@ -945,7 +945,7 @@ void TestUnSupportSettingChecks::fixedInputCorrectionKeepsWhatPairInputSelects()
     QFETCH(QStringList, functions);
     QFETCH(int, kept);
     QFETCH(int, laserOffArea);
-    QFETCH(quint32, flags);
+    QFETCH(quint64, flags);
     AreaTableModel table;
     AreaTableFixture::setUp(table, count + 1);
     Areas areas;
@@ -982,21 +982,21 @@ void TestUnSupportSettingChecks::fixedInputCorrectionKeepsWhatPairInputSelects()
 
 void TestUnSupportSettingChecks::normalizeFlags_data()
 {
-    QTest::addColumn<quint32>("flags");
-    QTest::addColumn<quint32>("normalized");
+    QTest::addColumn<quint64>("flags");
+    QTest::addColumn<quint64>("normalized");
 
-    QTest::newRow("both widths") << quint32(0x30) << quint32(0x10);
-    QTest::newRow("both widths among others") << quint32(0x200131) << quint32(0x200111);
-    QTest::newRow("150 mm alone") << quint32(0x20) << quint32(0x20);
-    QTest::newRow("70 mm alone") << quint32(0x11) << quint32(0x11);
-    QTest::newRow("nothing") << quint32(0) << quint32(0);
+    QTest::newRow("both widths") << quint64(0x30) << quint64(0x10);
+    QTest::newRow("both widths among others") << quint64(0x200131) << quint64(0x200111);
+    QTest::newRow("150 mm alone") << quint64(0x20) << quint64(0x20);
+    QTest::newRow("70 mm alone") << quint64(0x11) << quint64(0x11);
+    QTest::newRow("nothing") << quint64(0) << quint64(0);
 }
 
 void TestUnSupportSettingChecks::normalizeFlags()
 {
-    QFETCH(quint32, flags);
-    QFETCH(quint32, normalized);
-    quint32 value = flags;
+    QFETCH(quint64, flags);
+    QFETCH(quint64, normalized);
+    quint64 value = flags;
     QCOMPARE(Check::normalizeFlags(value), normalized);
     QCOMPARE(value, normalized);
 }

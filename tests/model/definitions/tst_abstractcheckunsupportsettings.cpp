@@ -14,14 +14,14 @@ private slots:
 
 void TestAbstractCheckUnSupportSettings::messages_data()
 {
-    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<quint64>("flags");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("no correction") << quint32(0) << QStringList();
-    QTest::newRow("one correction") << quint32(AbstractCheckUnSupportSettings::ScanSkipCountOff)
+    QTest::newRow("no correction") << quint64(0) << QStringList();
+    QTest::newRow("one correction") << quint64(AbstractCheckUnSupportSettings::ScanSkipCountOff)
                                     << QStringList({ "  - Scan skip count function is disabled." });
     QTest::newRow("reading order, not bit order")
-        << quint32(AbstractCheckUnSupportSettings::ScanSkipCountOff | AbstractCheckUnSupportSettings::MinDetectionWidth70
+        << quint64(AbstractCheckUnSupportSettings::ScanSkipCountOff | AbstractCheckUnSupportSettings::MinDetectionWidth70
                    | AbstractCheckUnSupportSettings::DualProtectionMasterSlaveOff
                    | AbstractCheckUnSupportSettings::TcpReTransmissionReset)
         << QStringList({ "  - Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.",
@@ -29,36 +29,36 @@ void TestAbstractCheckUnSupportSettings::messages_data()
                          "  - Scan skip count function is disabled.",
                          "  - TCP re-transmission initial time is reset to default." });
     QTest::newRow("EDM delay after the others")
-        << quint32(AbstractCheckUnSupportSettings::EdmDelayReset | AbstractCheckUnSupportSettings::TcpReTransmissionReset)
+        << quint64(AbstractCheckUnSupportSettings::EdmDelayReset | AbstractCheckUnSupportSettings::TcpReTransmissionReset)
         << QStringList({ "  - TCP re-transmission initial time is reset to default.",
                          "  - Unsupported EDM delay is reset to default." });
     QTest::newRow("delays and scan skip count after the EDM delay")
-        << quint32(AbstractCheckUnSupportSettings::ScanSkipCountReset | AbstractCheckUnSupportSettings::InterlockDelayReset
+        << quint64(AbstractCheckUnSupportSettings::ScanSkipCountReset | AbstractCheckUnSupportSettings::InterlockDelayReset
                    | AbstractCheckUnSupportSettings::AreaInputDelayReset | AbstractCheckUnSupportSettings::EdmDelayReset)
         << QStringList({ "  - Unsupported EDM delay is reset to default.",
                          "  - Unsupported area input delay is reset to default.",
                          "  - Unsupported interlock delay is reset to default.",
                          "  - Unsupported scan skip count is reset to default." });
     QTest::newRow("muting setting last")
-        << quint32(AbstractCheckUnSupportSettings::MutingSettingReset | AbstractCheckUnSupportSettings::EncoderUseTypeReset)
+        << quint64(AbstractCheckUnSupportSettings::MutingSettingReset | AbstractCheckUnSupportSettings::EncoderUseTypeReset)
         << QStringList({ "  - Unsupported encoder pattern use type is reset to default.",
                          "  - Unsupported muting setting is reset to default." });
     QTest::newRow("start/restart, master/slave and width last")
-        << quint32(AbstractCheckUnSupportSettings::MinDetectionWidthReset | AbstractCheckUnSupportSettings::MasterSlaveSettingReset
+        << quint64(AbstractCheckUnSupportSettings::MinDetectionWidthReset | AbstractCheckUnSupportSettings::MasterSlaveSettingReset
                    | AbstractCheckUnSupportSettings::StartRestartModeReset | AbstractCheckUnSupportSettings::MutingSettingReset)
         << QStringList({ "  - Unsupported muting setting is reset to default.",
                          "  - Unsupported start/restart mode is reset to default.",
                          "  - Unsupported master slave setting is reset to default.",
                          "  - Unsupported minimum detection width is reset to default." });
     QTest::newRow("areas' operation mode last")
-        << quint32(AbstractCheckUnSupportSettings::AreaOperationModeSet | AbstractCheckUnSupportSettings::EdmOff)
+        << quint64(AbstractCheckUnSupportSettings::AreaOperationModeSet | AbstractCheckUnSupportSettings::EdmOff)
         << QStringList({ "  - EDM is disabled.",
                          "  - Regions of the areas are modified to the current operation mode." });
 }
 
 void TestAbstractCheckUnSupportSettings::messages()
 {
-    QFETCH(quint32, flags);
+    QFETCH(quint64, flags);
     QFETCH(QStringList, lines);
     const AbstractCheckUnSupportSettings checker;
     QCOMPARE(checker.messages(flags), lines);
