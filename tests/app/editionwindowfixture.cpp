@@ -10,6 +10,7 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/regions/regionobject.h"
+#include "sensor/handle/safetysensor.h"
 #include "settings/function/functionselector.h"
 #include "workflow/sensoreditionwidget.h"
 #include "workflow/transmit/filetransmitwidget.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -194,6 +196,27 @@ QList<RegionObject *> Window::protectionRegions() const
         }
     }
     return regions;
+}
+
+SDCardSettings readMzcDeviceFile(const QString &file)
+{
+    SafetySensor reader;
+    reader.setVersionType(1, SensorTypeInformation::MZC);
+    QSignalSpy ready(&reader, &SafetySensor::sdCardInfoReady);
+    if (!reader.readSdCardInfoFile(file) || ready.count() != 1)
+        return SDCardSettings();
+    return ready.first().first().value<SDCardSettings>();
+}
+
+QByteArray mzcDevicePayload(const QString &file, const QByteArray &code)
+{
+    // Frames are STX, the frame length (4 characters), the payload, its CRC (4 characters), ETX.
+    for (const QByteArray &frame : readMzcDeviceFile(file).frames) {
+        const QByteArray payload = frame.mid(5, frame.size() - 10);
+        if (payload.startsWith(code))
+            return payload;
+    }
+    return QByteArray();
 }
 
 } // namespace EditionWindowFixture

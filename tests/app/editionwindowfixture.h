@@ -3,6 +3,7 @@
 #include "scriptedprompts.h"
 
 #include "app/mainwindow/mainwindow.h"
+#include "sensor/protocol/sdcardsettings.h"
 
 #include <QList>
 #include <QPair>
@@ -37,6 +38,11 @@ QStringList projectLines(const QString &path);
 // scrambled, and the whole text of one area, its region lines joined to its "Area=" line, as one
 // line. No trailer. True when the file was written whole.
 bool writePreviousLayout(const QString &path, const QByteArray &plain);
+
+// An MZC device (FoE) file read back as the scanner handle reads it; empty when it is unreadable.
+SDCardSettings readMzcDeviceFile(const QString &file);
+// The payload of that file's request that starts with the code, or an empty one.
+QByteArray mzcDevicePayload(const QString &file, const QByteArray &code);
 
 QStringList texts(const QList<ScriptedPrompts::Message> &messages);
 // Whether a box about unsupported settings was shown.

@@ -40,24 +40,6 @@ QString regionLayout(const AreaObject &area)
     return regions.join(QLatin1Char(' '));
 }
 
-// The payload of the device file's request that starts with the code, or an empty one. Frames are
-// STX, the frame length (4 characters), the payload, its CRC (4 characters), ETX.
-QByteArray devicePayload(const QString &file, const QByteArray &code)
-{
-    SafetySensor reader;
-    reader.setVersionType(1, SensorTypeInformation::MZC);
-    QSignalSpy ready(&reader, &SafetySensor::sdCardInfoReady);
-    if (!reader.readSdCardInfoFile(file) || ready.count() != 1)
-        return QByteArray();
-    const SDCardSettings info = ready.first().first().value<SDCardSettings>();
-    for (const QByteArray &frame : info.frames) {
-        const QByteArray payload = frame.mid(5, frame.size() - 10);
-        if (payload.startsWith(code))
-            return payload;
-    }
-    return QByteArray();
-}
-
 void typeAreaCount(AreaEditionWidget *editor, const QString &count)
 {
     auto *areas = editor->findChild<QSpinBox *>(QStringLiteral("activeAreas"));
@@ -150,7 +132,7 @@ private slots:
         // every area, those of the configuration as those beyond it.
         const QByteArray counts = "SW01" + QByteArray("01").repeated(MzcAreas) + QByteArray("00").repeated(MzcAreas)
                                   + QByteArray("00").repeated(MzcAreas);
-        QCOMPARE(devicePayload(folder.filePath(QStringLiteral("foe_config.foe")), "SW01"), counts);
+        QCOMPARE(mzcDevicePayload(folder.filePath(QStringLiteral("foe_config.foe")), "SW01"), counts);
         // The project beside it holds the drawn region of every area and no other.
         const QStringList lines = projectLines(folder.filePath(QStringLiteral("foe_config.rwt")));
         for (int row = 1; row <= count; ++row) {

@@ -33,24 +33,6 @@ namespace {
 
 constexpr int MzcAreas = 176;
 
-// The payload of the FoE settings file's request that starts with the code, or an empty one.
-// Frames are STX, the frame length (4 characters), the payload, its CRC (4 characters), ETX.
-QByteArray foePayload(const QString &file, const QByteArray &code)
-{
-    SafetySensor reader;
-    reader.setVersionType(1, SensorTypeInformation::MZC);
-    QSignalSpy ready(&reader, &SafetySensor::sdCardInfoReady);
-    if (!reader.readSdCardInfoFile(file) || ready.count() != 1)
-        return QByteArray();
-    const SDCardSettings info = ready.first().first().value<SDCardSettings>();
-    for (const QByteArray &frame : info.frames) {
-        const QByteArray payload = frame.mid(5, frame.size() - 10);
-        if (payload.startsWith(code))
-            return payload;
-    }
-    return QByteArray();
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -236,7 +218,7 @@ private slots:
         QVERIFY(folder.isValid());
         QStringList shown = saveFoe(first, folder.path());
         QCOMPARE(shown.join(QLatin1Char('|')), QStringLiteral("Transmission succeeded."));
-        QCOMPARE(foePayload(folder.filePath(QStringLiteral("foe_config.foe")), "SW10"), expected);
+        QCOMPARE(mzcDevicePayload(folder.filePath(QStringLiteral("foe_config.foe")), "SW10"), expected);
 
         // Opened again, the rows that name every other area go out as such.
         Window second;
@@ -251,7 +233,7 @@ private slots:
         QVERIFY(again.isValid());
         shown = saveFoe(second, again.path());
         QCOMPARE(shown.join(QLatin1Char('|')), QStringLiteral("Transmission succeeded."));
-        QCOMPARE(foePayload(again.filePath(QStringLiteral("foe_config.foe")), "SW10"), expected);
+        QCOMPARE(mzcDevicePayload(again.filePath(QStringLiteral("foe_config.foe")), "SW10"), expected);
     }
 };
 

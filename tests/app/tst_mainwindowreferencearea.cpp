@@ -60,16 +60,6 @@ QList<QByteArray> payloadsOf(const QVector<QByteArray> &frames)
     return payloads;
 }
 
-SDCardSettings readDeviceFile(const QString &file)
-{
-    SafetySensor reader;
-    reader.setVersionType(1, SensorTypeInformation::MZC);
-    QSignalSpy ready(&reader, &SafetySensor::sdCardInfoReady);
-    if (!reader.readSdCardInfoFile(file) || ready.count() != 1)
-        return SDCardSettings();
-    return ready.first().first().value<SDCardSettings>();
-}
-
 // The items of the reference region in a project file: an area's line holds the area's items
 // ('|' between them) and, after a line break each, its regions' items (':' between them).
 QStringList referenceRegionItems(const QStringList &lines)
@@ -173,7 +163,7 @@ private slots:
         QVERIFY2(shown.value(0) == QStringLiteral("Transmission succeeded."), qPrintable(shown.join(QLatin1Char('|'))));
 
         // The device file carries the choice in its centre reference area.
-        const SDCardSettings info = readDeviceFile(folder.filePath(QStringLiteral("foe_config.foe")));
+        const SDCardSettings info = readMzcDeviceFile(folder.filePath(QStringLiteral("foe_config.foe")));
         QVERIFY(info.valid);
         QList<QByteArray> centre;
         for (const QByteArray &payload : payloadsOf(info.frames)) {

@@ -136,6 +136,31 @@ struct DialogOnEmulator {
         return false;
     }
 
+    // The heads of the contamination tables the correction writes carried, from the request
+    // numbered first on.
+    QList<QVector<int>> tablesWritten(int first = 0) const
+    {
+        QList<QVector<int>> tables;
+        for (const QByteArray &request : handle.requests().mid(first)) {
+            if (request.startsWith("CW10"))
+                tables << tableHead(request.mid(4));
+        }
+        return tables;
+    }
+
+    // The scanner answers again and the dialog runs once more; the tables that run wrote.
+    bool runAgain(QList<QVector<int>> *tables)
+    {
+        if (!answerAgain())
+            return false;
+        prompts.messages.clear();
+        const int before = handle.requests().size();
+        if (!run())
+            return false;
+        *tables = tablesWritten(before);
+        return true;
+    }
+
     QStringList log() const { return OwrTest::logMessages(dir.path() + QLatin1Char('/') + detailLogName()); }
 
     bool buttonsEnabled() const
@@ -464,11 +489,7 @@ private slots:
             // The error road put the saved table back.
             QCOMPARE(tableHead(emulator->deviceState().block("C10")), saved);
         }
-        QList<QVector<int>> tablesWritten;
-        for (const QByteArray &request : on.handle.requests().mid(before)) {
-            if (request.startsWith("CW10"))
-                tablesWritten << tableHead(request.mid(4));
-        }
+        const QList<QVector<int>> tablesWritten = on.tablesWritten(before);
         if (fault == QLatin1String("check")) {
             // The new table was written and checked, then the saved one written back.
             QCOMPARE(tablesWritten.size(), 2);
@@ -524,17 +545,10 @@ private slots:
         QVERIFY(decoded);
 
         // The next run restores first: its first table write is the table found above.
-        QVERIFY(on.answerAgain());
-        on.prompts.messages.clear();
-        const int before = on.handle.requests().size();
-        QVERIFY(on.run());
-        QList<QByteArray> tableWrites;
-        for (const QByteArray &request : on.handle.requests().mid(before)) {
-            if (request.startsWith("CW10"))
-                tableWrites << request;
-        }
-        QVERIFY(!tableWrites.isEmpty());
-        QCOMPARE(tableHead(tableWrites.first().mid(4)), found);
+        QList<QVector<int>> tables;
+        QVERIFY(on.runAgain(&tables));
+        QVERIFY(!tables.isEmpty());
+        QCOMPARE(tables.first(), found);
     }
 
     // The error road puts the saved table back and clears the incomplete mark in one flash
@@ -569,17 +583,10 @@ private slots:
         QCOMPARE(emulator->sharpEntry("s_reserved_02").toInt(nullptr, 16), 1);
         QVERIFY(tableHead(emulator->deviceState().block("C10")) != saved);
 
-        QVERIFY(on.answerAgain());
-        on.prompts.messages.clear();
-        const int before = on.handle.requests().size();
-        QVERIFY(on.run());
-        QList<QByteArray> tableWrites;
-        for (const QByteArray &request : on.handle.requests().mid(before)) {
-            if (request.startsWith("CW10"))
-                tableWrites << request;
-        }
-        QVERIFY(!tableWrites.isEmpty());
-        QCOMPARE(tableHead(tableWrites.first().mid(4)), saved);
+        QList<QVector<int>> tables;
+        QVERIFY(on.runAgain(&tables));
+        QVERIFY(!tables.isEmpty());
+        QCOMPARE(tables.first(), saved);
     }
 
     // A parameter that the scanner's '#' configuration list lacks, or lists with a width no value
@@ -752,13 +759,7 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("OWR_AbstractReturnParameterMachine::reConnectSuccess")));
         QVERIFY(log.contains(QStringLiteral("OWR_ReturnParameterMachine::entryEndState")));
         // The error road wrote the saved table back and ended its flash write.
-        QList<QByteArray> tableWrites;
-        for (const QByteArray &sent : on.handle.requests().mid(before)) {
-            if (sent.startsWith("CW10"))
-                tableWrites << sent;
-        }
-        QCOMPARE(tableWrites.size(), 1);
-        QCOMPARE(tableHead(tableWrites.first().mid(4)), saved);
+        QCOMPARE(on.tablesWritten(before), QList<QVector<int>>{saved});
         QCOMPARE(tableHead(emulator->deviceState().committed().value("C10")), saved);
         QCOMPARE(on.handle.requests().last(), QByteArray("FE01"));
     }
