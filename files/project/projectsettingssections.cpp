@@ -40,10 +40,9 @@ int intOf(const QString &value)
 
 // The FSoE slave address of an MZC: kept beside the other General values. Files of the other
 // models carry no such line; a file without it, or with no address in it, keeps the record's
-// default address.
+// default address. An address the General page cannot take is kept as read: the project's
+// checks put it back to the default and say so.
 const char *const slaveAddressKey = "SlaveAddress";
-const int lowestSlaveAddress = 1;
-const int highestSlaveAddress = 0xFFFF;
 
 // The index of an indexed interlock or muting key ("INTERLOCK3 Delay"), or -1 when the line is
 // not one; words receives the key's words.
@@ -225,11 +224,8 @@ void ProjectSettingsSections::readGeneral(ProjectLineSource &in, SafetySensorSet
             general->setConfigurationID(value);
         else if (name == ProjectFileMaps::key("configIdNoFull"))
             general->setConfigurationIDNotFull(value);
-        else if (name == QLatin1String(slaveAddressKey)) {
-            const int address = intOf(value);
-            if (address >= lowestSlaveAddress && address <= highestSlaveAddress)
-                general->setSlaveAddress(address);
-        }
+        else if (name == QLatin1String(slaveAddressKey))
+            general->setSlaveAddress(intOf(value));
     });
     in.forEachSectionLine(ProjectFileMaps::section("fram"), [general](const QString &line) { general->setPassword(line); });
     settings.setGeneralSetting(general);

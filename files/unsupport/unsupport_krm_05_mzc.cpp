@@ -38,3 +38,8 @@ quint64 UnSupport_KRM_05_MZC::checkAreaOperationMode(SafetySensorSettings *, Are
 {
     return 0;
 }
+
+quint64 UnSupport_KRM_05_MZC::checkSlaveAddress(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::slaveAddress(settings);
+}

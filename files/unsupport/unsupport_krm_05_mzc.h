@@ -21,4 +21,6 @@ public:
     quint64 checkMasterSlaveSetting(SafetySensorSettings *settings, AreaList *areas) override;
     // The MZC has no dual protection: its areas hold the protection regions they use.
     quint64 checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas) override;
+    // Only the MZC keeps an FSoE slave address in its files.
+    quint64 checkSlaveAddress(SafetySensorSettings *settings, AreaList *areas) override;
 };

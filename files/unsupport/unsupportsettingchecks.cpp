@@ -7,6 +7,7 @@
 #include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
+#include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/ipaddresssetting.h"
 #include "model/records/laseroffmodesetting.h"
@@ -754,6 +755,20 @@ quint64 areaOperationMode(Settings *settings, AreaList *areas)
         flags = Flags::AreaOperationModeSet;
     }
     return flags;
+}
+
+quint64 slaveAddress(Settings *settings)
+{
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    if (!general)
+        return 0;
+    // The General page's box would pull an address outside its range to its nearest end, and a
+    // write or the next save would carry that in place of the file's address.
+    const int address = general->slaveAddress();
+    if (address >= LowestSlaveAddress && address <= HighestSlaveAddress)
+        return 0;
+    general->setSlaveAddress(DefaultSlaveAddress);
+    return Flags::SlaveAddressReset;
 }
 
 quint64 interlockDelay(Settings *settings)

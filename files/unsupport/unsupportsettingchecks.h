@@ -45,6 +45,10 @@ enum : int {
     // The minimum detection widths the RV and MZC sensing pages offer, and their default.
     MinDetectionWidths = 4,
     DefaultMinDetectionWidth = 0,
+    // The FSoE slave addresses the General page takes, and the one it gives by default.
+    LowestSlaveAddress = 1,
+    HighestSlaveAddress = 0xFFFF,
+    DefaultSlaveAddress = 1,
     // The width every area and the sensing record fall back to when the areas disagree.
     FallbackMinDetectionWidth = 2,
 };
@@ -136,6 +140,8 @@ quint64 laserOffArea(Settings *settings, AreaList *areas);
 // Numbered areas laid out for the other operation mode than the dual protection setting names:
 // their regions are changed to the setting's mode.
 quint64 areaOperationMode(Settings *settings, AreaList *areas);
+// An FSoE slave address outside the addresses the General page takes: the default.
+quint64 slaveAddress(Settings *settings);
 quint64 tcpReTransmission(Editor *editor);
 quint64 tcpReTransmission(Settings *settings);
 quint64 slaveAuxiliaryOutput(Editor *editor);

@@ -79,6 +79,8 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported minimum detection width is reset to default.")},
     {AbstractCheckUnSupportSettings::AreaOperationModeSet,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Regions of the areas are modified to the current operation mode.")},
+    {AbstractCheckUnSupportSettings::SlaveAddressReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported FSoE slave address is reset to default.")},
 };
 
 } // namespace
@@ -153,6 +155,7 @@ quint64 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     const quint64 areaMode = checkAreaOperationMode(settings, areas);
     if (!(flags & (DualProtectionMasterSlaveOff | DualProtectionEncoderOff)))
         flags |= areaMode;
+    flags |= checkSlaveAddress(settings, areas);
     return flags;
 }
 
@@ -483,6 +486,11 @@ quint64 AbstractCheckUnSupportSettings::checkLaserOffArea(SafetySensorSettings *
 }
 
 quint64 AbstractCheckUnSupportSettings::checkAreaOperationMode(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint64 AbstractCheckUnSupportSettings::checkSlaveAddress(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

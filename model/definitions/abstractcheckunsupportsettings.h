@@ -53,6 +53,7 @@ public:
         MasterSlaveSettingReset = 0x20000000,
         MinDetectionWidthReset = 0x40000000,
         AreaOperationModeSet = 0x80000000,
+        SlaveAddressReset = 0x100000000ULL,
     };
 
     using SafetySensorSettings = SafetyData::SafetySensorSettings;
@@ -159,5 +160,8 @@ public:
     // A file's areas holding the regions of the other operation mode than its dual protection
     // setting names (project form only).
     virtual quint64 checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas);
+    // A file's FSoE slave address outside the addresses the General page takes (project form
+    // only).
+    virtual quint64 checkSlaveAddress(SafetySensorSettings *settings, AreaList *areas);
 };
 

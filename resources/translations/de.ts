@@ -165,6 +165,10 @@
         <source>Regions of the areas are modified to the current operation mode.</source>
         <translation>Die Regionen der Bereiche wurden an den aktuellen Betriebsmodus angepasst.</translation>
     </message>
+    <message>
+        <source>Unsupported FSoE slave address is reset to default.</source>
+        <translation>Eine nicht unterstützte FSoE-Slave-Adresse wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -165,6 +165,10 @@
         <source>Regions of the areas are modified to the current operation mode.</source>
         <translation>Regions of the areas are modified to the current operation mode.</translation>
     </message>
+    <message>
+        <source>Unsupported FSoE slave address is reset to default.</source>
+        <translation>Unsupported FSoE slave address is reset to default.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

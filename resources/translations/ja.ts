@@ -165,6 +165,10 @@
         <source>Regions of the areas are modified to the current operation mode.</source>
         <translation>エリアの領域を現在の動作モードに合わせて変更しました。</translation>
     </message>
+    <message>
+        <source>Unsupported FSoE slave address is reset to default.</source>
+        <translation>サポートされていないFSoEスレーブアドレスを初期値に戻しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

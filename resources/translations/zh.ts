@@ -165,6 +165,10 @@
         <source>Regions of the areas are modified to the current operation mode.</source>
         <translation>各区域的检测区域已按当前运行模式更改。</translation>
     </message>
+    <message>
+        <source>Unsupported FSoE slave address is reset to default.</source>
+        <translation>不支持的FSoE从站地址已重置为默认值。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

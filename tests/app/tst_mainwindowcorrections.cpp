@@ -5,6 +5,7 @@
 #include "device/generators/safetycommandgenerator.h"
 #include "device/generators/safetycommandgeneratorfactory.h"
 #include "files/common/linescrambler.h"
+#include "files/project/projectlineoutput.h"
 #include "files/managers/rwmprojectmanager.h"
 #include "files/unsupport/unsupportcheckerfactory.h"
 #include "model/areas/areaobject.h"
@@ -14,6 +15,7 @@
 #include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
+#include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/masterslavesetting.h"
@@ -24,6 +26,7 @@
 #include "model/records/sensingsetting.h"
 #include "model/regions/regionobject.h"
 #include "settings/function/functionselector.h"
+#include "settings/pages/generalsettingwidget.h"
 #include "settings/pages/mutingsettingoncewidget.h"
 #include "settings/selectors/modelselectionwidget.h"
 #include "settings/selectors/versionselectionwidget.h"
@@ -98,6 +101,38 @@ bool writeProject(const QString &path, int itemCount,
     writer.setSensorSettings(&settings);
     writer.setAreaModel(&table);
     return writer.save(path, false) == ProjectManager::NoError;
+}
+
+// Puts text in place of the line of a written project file that begins with the prefix, as a
+// hand or another program may have put it there; the trailer is made again over the new lines.
+bool replaceProjectLine(const QString &path, const QString &prefix, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    const QByteArray key = lineScramblerKeyBytes();
+    // The last two lines are the trailer: "[CRC]" and its digits.
+    if (lines.size() < 3 || lines.last().size() != 4)
+        return false;
+    lines.removeLast();
+    lines.removeLast();
+    bool replaced = false;
+    for (QByteArray &line : lines) {
+        if (QString::fromLatin1(descrambleLine(key, line)).startsWith(prefix)) {
+            line = scrambleLine(key, text.toLatin1());
+            replaced = true;
+        }
+    }
+    QByteArray content;
+    for (const QByteArray &line : qAsConst(lines))
+        content += line + '\n';
+    content += scrambleLine(key, "[CRC]") + '\n';
+    content += QByteArray::number(ProjectLineOutput::trailerCrc(content.constData(), content.size()), 16)
+                   .toUpper()
+                   .rightJustified(4, '0');
+    return replaced && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
 } // namespace
@@ -922,6 +957,51 @@ private slots:
         const int entries = model == SensorTypeInformation::MZC ? 64 : 20;
         QVERIFY(block.size() > entries);
         QCOMPARE(block.right(entries).left(sent.size()), sent);
+    }
+
+    // An MZC project whose FSoE slave address lies outside the addresses the General page takes
+    // (1 to 65535), or is no number at all: the window says it was reset, the page shows the
+    // default address, and the configuration a save or a write takes carries that address.
+    void fsoeAddressOutsideTheRangeOpened_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("just above") << "65536";
+        QTest::newRow("far above") << "70000";
+        QTest::newRow("beyond a 32-bit number") << "4294967297";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-5";
+        QTest::newRow("not a number") << "abc";
+    }
+
+    void fsoeAddressOutsideTheRangeOpened()
+    {
+        QFETCH(QString, value);
+        const QString path = m_dir.filePath(QStringLiteral("fsoe.rwm"));
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::MZC, 1);
+        QVERIFY(writeProject(path, 2, [](SafetyData::SafetySensorSettings &settings) {
+            settings.generalSetting()->setSlaveAddress(0x1234);
+        }));
+        QVERIFY(replaceProjectLine(path, QStringLiteral("SlaveAddress="), QStringLiteral("SlaveAddress=") + value));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::MZC, 1));
+
+        auto *spin = window.findChild<GeneralSettingWidget *>()->findChild<QSpinBox *>(QStringLiteral("fsoeSpinBox"));
+        QVERIFY(spin);
+        QCOMPARE(spin->value(), 1);
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        QCOMPARE(edition->collectSettingsFromWidgets()->generalSetting()->slaveAddress(), 1);
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"
+                                                             "  - Unsupported FSoE slave address is reset to default."));
+
+        // Save As writes the address the page shows.
+        const QString saved = m_dir.filePath(QStringLiteral("fsoe-saved.rwm"));
+        QFile::remove(saved);
+        prompts.fileAnswers << saved;
+        window.saveAsTriggered();
+        QVERIFY(EditionWindowFixture::projectLines(saved).contains(QStringLiteral("SlaveAddress=1")));
     }
 };
 

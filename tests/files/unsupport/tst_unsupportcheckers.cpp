@@ -12,6 +12,7 @@
 #include "model/records/edmsetting.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
+#include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/ipaddresssetting.h"
 #include "model/records/laseroffmodesetting.h"
@@ -131,6 +132,8 @@ private slots:
     void choiceOutsideTheOffered();
     void scanSkipCountBeyondTheOffered_data();
     void scanSkipCountBeyondTheOffered();
+    void slaveAddressOutsideTheRange_data();
+    void slaveAddressOutsideTheRange();
     void dualProtectionMasterSlaveAt100();
     void areasOfTheOtherOperationMode_data();
     void areasOfTheOtherOperationMode();
@@ -600,6 +603,42 @@ void TestUnSupportCheckers::choiceOutsideTheOffered()
     QCOMPARE(offered.interlockSetting(Protection1)->commErrRestartMode(), 1);
     QCOMPARE(offered.masterSlaveSetting()->currentDevice(), 3);
     QCOMPARE(offered.masterSlaveSetting()->slaveCount(), 3);
+}
+
+// The MZC checkers take a project's FSoE slave address outside 1 to 65535 back to 1 and say so;
+// the addresses at both ends stay.
+void TestUnSupportCheckers::slaveAddressOutsideTheRange_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("address");
+    QTest::newRow("KM, zero") << 5 << 0;
+    QTest::newRow("KM, above") << 5 << 0x10000;
+    QTest::newRow("M10, zero") << 1 << 0;
+    QTest::newRow("M10, negative") << 1 << -1;
+    QTest::newRow("M10, far above") << 1 << 70000;
+}
+
+void TestUnSupportCheckers::slaveAddressOutsideTheRange()
+{
+    QFETCH(int, version);
+    QFETCH(int, address);
+    int model = 1;
+    m_manager->setModelAndVersion(model, version);
+    const quint64 reset = AbstractCheckUnSupportSettings::SlaveAddressReset;
+
+    Settings settings;
+    settings.generalSetting()->setSlaveAddress(address);
+    AreaList areas = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas) & reset, reset);
+    QCOMPARE(settings.generalSetting()->slaveAddress(), 1);
+
+    for (const int kept : { 1, 0xFFFF }) {
+        Settings offered;
+        offered.generalSetting()->setSlaveAddress(kept);
+        AreaList same = makeAreas();
+        QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint64(0));
+        QCOMPARE(offered.generalSetting()->slaveAddress(), kept);
+    }
 }
 
 // A project's scan skip count beyond the counts the regions page offers goes back to 0 and the

@@ -54,6 +54,14 @@ void TestAbstractCheckUnSupportSettings::messages_data()
         << quint64(AbstractCheckUnSupportSettings::AreaOperationModeSet | AbstractCheckUnSupportSettings::EdmOff)
         << QStringList({ "  - EDM is disabled.",
                          "  - Regions of the areas are modified to the current operation mode." });
+    QTest::newRow("FSoE slave address after the areas' operation mode")
+        << quint64(AbstractCheckUnSupportSettings::SlaveAddressReset | AbstractCheckUnSupportSettings::AreaOperationModeSet
+                   | AbstractCheckUnSupportSettings::MutingSettingReset)
+        << QStringList({ "  - Unsupported muting setting is reset to default.",
+                         "  - Regions of the areas are modified to the current operation mode.",
+                         "  - Unsupported FSoE slave address is reset to default." });
+    QTest::newRow("bits without a message") << quint64(0x8000000000000000ULL | AbstractCheckUnSupportSettings::EdmOff)
+                                            << QStringList({ "  - EDM is disabled." });
 }
 
 void TestAbstractCheckUnSupportSettings::messages()
@@ -64,7 +72,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(0xFFFFFFFFu).size(), 32);
+        QCOMPARE(checker.messages(~quint64(0)).size(), 33);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
