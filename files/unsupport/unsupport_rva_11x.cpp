@@ -1,5 +1,7 @@
 #include "files/unsupport/unsupport_rva_11x.h"
 
+#include "files/unsupport/unsupportsettingchecks.h"
+
 UnSupport_RVA_11X::UnSupport_RVA_11X(QObject *parent)
     : UnSupport_RVA_10X(parent)
 {
@@ -42,9 +44,10 @@ quint64 UnSupport_RVA_11X::checkTcpReTransmission(UnSupportSettingsEditor *)
     return 0;
 }
 
-quint64 UnSupport_RVA_11X::checkTcpReTransmission(SafetySensorSettings *, AreaList *)
+quint64 UnSupport_RVA_11X::checkTcpReTransmission(SafetySensorSettings *settings, AreaList *)
 {
-    return 0;
+    // This firmware keeps a retransmission time of its own, within the page's range.
+    return UnSupportChecks::tcpReTransmissionRange(settings);
 }
 
 quint64 UnSupport_RVA_11X::checkSlaveAuxiliaryOutput(UnSupportSettingsEditor *)

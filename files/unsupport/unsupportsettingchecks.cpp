@@ -881,6 +881,20 @@ quint64 tcpReTransmission(Settings *settings)
     return Flags::TcpReTransmissionReset;
 }
 
+quint64 tcpReTransmissionRange(Settings *settings)
+{
+    IPAddressSetting *address = settings ? settings->ipAddressSetting() : nullptr;
+    if (!address)
+        return 0;
+    // The box would pull a time outside its range to its nearest end, and a write or the next
+    // save would carry that in place of the file's time.
+    const int time = address->tcpReTransmissonTime();
+    if (time >= MinTcpReTransmissionTime && time <= MaxTcpReTransmissionTime)
+        return 0;
+    address->setTCPReTransmissonTime(DefaultTcpReTransmissionTime);
+    return Flags::TcpReTransmissionReset;
+}
+
 quint64 slaveAuxiliaryOutput(Editor *editor)
 {
     if (!editor || !editor->isMasterSlaveEnabled() || editor->currentDevice() == 0 || editor->isOwnOutputsUsed())

@@ -20,6 +20,9 @@ enum : int {
     DefaultFromSpeed = -2000,
     DefaultToSpeed = 2000,
     DefaultTcpReTransmissionTime = 200,
+    // The retransmission times the General page's box takes where the firmware has one.
+    MinTcpReTransmissionTime = 10,
+    MaxTcpReTransmissionTime = 255,
     // The muting choices every definition's muting page offers, counted from 0, and the
     // choice it gives a field by default.
     MutingInputSequences = 2,
@@ -144,6 +147,8 @@ quint64 areaOperationMode(Settings *settings, AreaList *areas);
 quint64 slaveAddress(Settings *settings);
 quint64 tcpReTransmission(Editor *editor);
 quint64 tcpReTransmission(Settings *settings);
+// A retransmission time outside the times the General page's box takes: the default.
+quint64 tcpReTransmissionRange(Settings *settings);
 quint64 slaveAuxiliaryOutput(Editor *editor);
 quint64 slaveAuxiliaryOutput(Settings *settings);
 

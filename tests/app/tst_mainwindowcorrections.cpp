@@ -17,6 +17,7 @@
 #include "model/records/encoderpatternsetting.h"
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
+#include "model/records/ipaddresssetting.h"
 #include "model/records/laseroffmodesetting.h"
 #include "model/records/masterslavesetting.h"
 #include "model/records/mutingsetting.h"
@@ -1002,6 +1003,73 @@ private slots:
         prompts.fileAnswers << saved;
         window.saveAsTriggered();
         QVERIFY(EditionWindowFixture::projectLines(saved).contains(QStringLiteral("SlaveAddress=1")));
+    }
+
+    // A project whose number lies outside the range of the page's spin box, or is no number at
+    // all: the window says it was reset, the box shows the default, and the configuration a save
+    // or a write takes carries that default, not the end of the range the box pulled it to.
+    void numberOutsideTheBoxOpened_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("message");
+        const int rva = SensorTypeInformation::RVA;
+        const QString tcp = QStringLiteral("TCP re-transmission initial time is reset to default.");
+        QTest::newRow("retransmission time just above") << rva << 2 << "TCPretransmissonTime" << "256" << 200 << tcp;
+        QTest::newRow("retransmission time far above") << rva << 2 << "TCPretransmissonTime" << "5000" << 200 << tcp;
+        QTest::newRow("retransmission time just below") << rva << 2 << "TCPretransmissonTime" << "9" << 200 << tcp;
+        QTest::newRow("retransmission time negative") << rva << 2 << "TCPretransmissonTime" << "-1" << 200 << tcp;
+        QTest::newRow("retransmission time not a number") << rva << 2 << "TCPretransmissonTime" << "x" << 200 << tcp;
+    }
+
+    void numberOutsideTheBoxOpened()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, shown);
+        QFETCH(QString, message);
+        const bool tcp = key == QLatin1String("TCPretransmissonTime");
+        const QString path = m_dir.filePath(QStringLiteral("number.rwm"));
+        PluginsManager::instance()->setModelAndVersion(model, version);
+        QVERIFY(writeProject(path, 2, [tcp](SafetyData::SafetySensorSettings &settings) {
+            // Only the firmware with the retransmission time keeps one of its own.
+            if (tcp)
+                settings.ipAddressSetting()->setTCPReTransmissonTime(150);
+            settings.referenceMonitorSetting()->setTolerance(500);
+        }));
+        QVERIFY(replaceProjectLine(path, key + QLatin1Char('='), key + QLatin1Char('=') + value));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, model, version));
+
+        QSpinBox *box = nullptr;
+        if (tcp) {
+            auto *parent = window.findChild<QWidget *>(QStringLiteral("tcpReTransmitTimeWidget"));
+            QVERIFY(parent);
+            box = parent->findChild<QSpinBox *>();
+        } else {
+            box = window.findChild<QSpinBox *>(QStringLiteral("tolerance"));
+        }
+        QVERIFY(box);
+        QCOMPARE(box->value(), shown);
+        SafetyData::SafetySensorSettings *collected = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
+        QCOMPARE(tcp ? collected->ipAddressSetting()->tcpReTransmissonTime() : collected->referenceMonitorSetting()->tolerance(),
+                 shown);
+        QCOMPARE(EditionWindowFixture::texts(prompts.messages),
+                 QStringList(QStringLiteral("The file does not support the current setting.\n  - ") + message));
+
+        // Save As writes the value the box shows.
+        const QString saved = m_dir.filePath(QStringLiteral("number-saved.rwm"));
+        QFile::remove(saved);
+        prompts.fileAnswers << saved;
+        window.saveAsTriggered();
+        QVERIFY(EditionWindowFixture::projectLines(saved).contains(QStringLiteral("%1=%2").arg(key).arg(shown)));
     }
 };
 

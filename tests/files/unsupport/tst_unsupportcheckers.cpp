@@ -134,6 +134,8 @@ private slots:
     void scanSkipCountBeyondTheOffered();
     void slaveAddressOutsideTheRange_data();
     void slaveAddressOutsideTheRange();
+    void retransmissionTimeOutsideTheBox_data();
+    void retransmissionTimeOutsideTheBox();
     void dualProtectionMasterSlaveAt100();
     void areasOfTheOtherOperationMode_data();
     void areasOfTheOtherOperationMode();
@@ -638,6 +640,40 @@ void TestUnSupportCheckers::slaveAddressOutsideTheRange()
         AreaList same = makeAreas();
         QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint64(0));
         QCOMPARE(offered.generalSetting()->slaveAddress(), kept);
+    }
+}
+
+// The RVA 1.1X checker, whose firmware keeps a retransmission time of its own, takes a project's
+// time outside 10 to 255 back to 200 and says so; the times at both ends stay.
+void TestUnSupportCheckers::retransmissionTimeOutsideTheBox_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("just below") << 9;
+    QTest::newRow("just above") << 256;
+    QTest::newRow("negative") << -200;
+}
+
+void TestUnSupportCheckers::retransmissionTimeOutsideTheBox()
+{
+    QFETCH(int, time);
+    int model = 2;
+    int version = 2;
+    m_manager->setModelAndVersion(model, version);
+    const quint64 reset = AbstractCheckUnSupportSettings::TcpReTransmissionReset;
+
+    Settings settings;
+    settings.ipAddressSetting()->setTCPReTransmissonTime(time);
+    AreaList areas = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas) & reset, reset);
+    QCOMPARE(settings.ipAddressSetting()->tcpReTransmissonTime(), 200);
+
+    for (const int kept : { 10, 255 }) {
+        Settings offered;
+        offered.ipAddressSetting()->setTCPReTransmissonTime(kept);
+        AreaList same = makeAreas();
+        QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint64(0));
+        QCOMPARE(offered.ipAddressSetting()->tcpReTransmissonTime(), kept);
     }
 }
 
