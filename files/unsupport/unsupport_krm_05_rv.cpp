@@ -288,3 +288,8 @@ quint64 UnSupport_KRM_05_RV::checkAreaOperationMode(SafetySensorSettings *settin
 {
     return UnSupportChecks::areaOperationMode(settings, areas);
 }
+
+quint64 UnSupport_KRM_05_RV::checkReferenceTolerance(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::referenceTolerance(settings);
+}

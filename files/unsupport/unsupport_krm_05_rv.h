@@ -70,4 +70,5 @@ public:
     quint64 checkReferenceResponseTimeRange(SafetySensorSettings *settings, AreaList *areas) override;
     quint64 checkLaserOffArea(SafetySensorSettings *settings, AreaList *areas) override;
     quint64 checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkReferenceTolerance(SafetySensorSettings *settings, AreaList *areas) override;
 };

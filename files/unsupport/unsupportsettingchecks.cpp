@@ -771,6 +771,20 @@ quint64 slaveAddress(Settings *settings)
     return Flags::SlaveAddressReset;
 }
 
+quint64 referenceTolerance(Settings *settings)
+{
+    ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
+    if (!reference)
+        return 0;
+    // The page's box would pull a tolerance outside its range to its nearest end, and a write
+    // or the next save would carry that in place of the file's tolerance.
+    const int tolerance = reference->tolerance();
+    if (tolerance >= MinReferenceTolerance && tolerance <= MaxReferenceTolerance)
+        return 0;
+    reference->setTolerance(DefaultReferenceTolerance);
+    return Flags::ReferenceToleranceReset;
+}
+
 quint64 interlockDelay(Settings *settings)
 {
     if (!settings)

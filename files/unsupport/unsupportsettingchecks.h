@@ -52,6 +52,10 @@ enum : int {
     LowestSlaveAddress = 1,
     HighestSlaveAddress = 0xFFFF,
     DefaultSlaveAddress = 1,
+    // The reference monitor tolerances the reference monitor page's box takes, and its default.
+    MinReferenceTolerance = 100,
+    MaxReferenceTolerance = 10000,
+    DefaultReferenceTolerance = 100,
     // The width every area and the sensing record fall back to when the areas disagree.
     FallbackMinDetectionWidth = 2,
 };
@@ -145,6 +149,9 @@ quint64 laserOffArea(Settings *settings, AreaList *areas);
 quint64 areaOperationMode(Settings *settings, AreaList *areas);
 // An FSoE slave address outside the addresses the General page takes: the default.
 quint64 slaveAddress(Settings *settings);
+// A reference monitor tolerance outside the tolerances the reference monitor page takes: the
+// default.
+quint64 referenceTolerance(Settings *settings);
 quint64 tcpReTransmission(Editor *editor);
 quint64 tcpReTransmission(Settings *settings);
 // A retransmission time outside the times the General page's box takes: the default.

@@ -81,6 +81,8 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Regions of the areas are modified to the current operation mode.")},
     {AbstractCheckUnSupportSettings::SlaveAddressReset,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported FSoE slave address is reset to default.")},
+    {AbstractCheckUnSupportSettings::ReferenceToleranceReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported reference monitor tolerance is reset to default.")},
 };
 
 } // namespace
@@ -156,6 +158,7 @@ quint64 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
     if (!(flags & (DualProtectionMasterSlaveOff | DualProtectionEncoderOff)))
         flags |= areaMode;
     flags |= checkSlaveAddress(settings, areas);
+    flags |= checkReferenceTolerance(settings, areas);
     return flags;
 }
 
@@ -491,6 +494,11 @@ quint64 AbstractCheckUnSupportSettings::checkAreaOperationMode(SafetySensorSetti
 }
 
 quint64 AbstractCheckUnSupportSettings::checkSlaveAddress(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint64 AbstractCheckUnSupportSettings::checkReferenceTolerance(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

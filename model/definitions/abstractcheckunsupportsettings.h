@@ -54,6 +54,7 @@ public:
         MinDetectionWidthReset = 0x40000000,
         AreaOperationModeSet = 0x80000000,
         SlaveAddressReset = 0x100000000ULL,
+        ReferenceToleranceReset = 0x200000000ULL,
     };
 
     using SafetySensorSettings = SafetyData::SafetySensorSettings;
@@ -163,5 +164,8 @@ public:
     // A file's FSoE slave address outside the addresses the General page takes (project form
     // only).
     virtual quint64 checkSlaveAddress(SafetySensorSettings *settings, AreaList *areas);
+    // A file's reference monitor tolerance outside the tolerances the reference monitor page
+    // takes (project form only).
+    virtual quint64 checkReferenceTolerance(SafetySensorSettings *settings, AreaList *areas);
 };
 

@@ -169,6 +169,10 @@
         <source>Unsupported FSoE slave address is reset to default.</source>
         <translation>Eine nicht unterstützte FSoE-Slave-Adresse wurde auf den Standardwert zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Unsupported reference monitor tolerance is reset to default.</source>
+        <translation>Eine nicht unterstützte Toleranz der Referenzüberwachung wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -169,6 +169,10 @@
         <source>Unsupported FSoE slave address is reset to default.</source>
         <translation>Unsupported FSoE slave address is reset to default.</translation>
     </message>
+    <message>
+        <source>Unsupported reference monitor tolerance is reset to default.</source>
+        <translation>Unsupported reference monitor tolerance is reset to default.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -169,6 +169,10 @@
         <source>Unsupported FSoE slave address is reset to default.</source>
         <translation>サポートされていないFSoEスレーブアドレスを初期値に戻しました。</translation>
     </message>
+    <message>
+        <source>Unsupported reference monitor tolerance is reset to default.</source>
+        <translation>サポートされていないリファレンスモニタの許容値を初期値に戻しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -169,6 +169,10 @@
         <source>Unsupported FSoE slave address is reset to default.</source>
         <translation>不支持的FSoE从站地址已重置为默认值。</translation>
     </message>
+    <message>
+        <source>Unsupported reference monitor tolerance is reset to default.</source>
+        <translation>不支持的参考监视容差已重置为默认值。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -1017,12 +1017,20 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("message");
         const int rva = SensorTypeInformation::RVA;
+        const int rv = SensorTypeInformation::RV;
         const QString tcp = QStringLiteral("TCP re-transmission initial time is reset to default.");
+        const QString tolerance = QStringLiteral("Unsupported reference monitor tolerance is reset to default.");
         QTest::newRow("retransmission time just above") << rva << 2 << "TCPretransmissonTime" << "256" << 200 << tcp;
         QTest::newRow("retransmission time far above") << rva << 2 << "TCPretransmissonTime" << "5000" << 200 << tcp;
         QTest::newRow("retransmission time just below") << rva << 2 << "TCPretransmissonTime" << "9" << 200 << tcp;
         QTest::newRow("retransmission time negative") << rva << 2 << "TCPretransmissonTime" << "-1" << 200 << tcp;
         QTest::newRow("retransmission time not a number") << rva << 2 << "TCPretransmissonTime" << "x" << 200 << tcp;
+        QTest::newRow("tolerance just above") << rv << 7 << "Tolerance" << "10001" << 100 << tolerance;
+        QTest::newRow("tolerance far above") << rv << 7 << "Tolerance" << "250000" << 100 << tolerance;
+        QTest::newRow("tolerance just below") << rv << 7 << "Tolerance" << "99" << 100 << tolerance;
+        QTest::newRow("tolerance zero") << rv << 7 << "Tolerance" << "0" << 100 << tolerance;
+        QTest::newRow("tolerance negative") << rv << 7 << "Tolerance" << "-500" << 100 << tolerance;
+        QTest::newRow("tolerance not a number") << rv << 7 << "Tolerance" << "abc" << 100 << tolerance;
     }
 
     void numberOutsideTheBoxOpened()

@@ -136,6 +136,8 @@ private slots:
     void slaveAddressOutsideTheRange();
     void retransmissionTimeOutsideTheBox_data();
     void retransmissionTimeOutsideTheBox();
+    void referenceToleranceOutsideTheBox_data();
+    void referenceToleranceOutsideTheBox();
     void dualProtectionMasterSlaveAt100();
     void areasOfTheOtherOperationMode_data();
     void areasOfTheOtherOperationMode();
@@ -674,6 +676,36 @@ void TestUnSupportCheckers::retransmissionTimeOutsideTheBox()
         AreaList same = makeAreas();
         QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint64(0));
         QCOMPARE(offered.ipAddressSetting()->tcpReTransmissonTime(), kept);
+    }
+}
+
+// Every checker takes a project's reference monitor tolerance outside 100 to 10000 back to 100
+// and says so; the tolerances at both ends stay.
+void TestUnSupportCheckers::referenceToleranceOutsideTheBox_data()
+{
+    inputAndInterlockDelayOutsideTheOffered_data();
+}
+
+void TestUnSupportCheckers::referenceToleranceOutsideTheBox()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    m_manager->setModelAndVersion(model, version);
+    const quint64 reset = AbstractCheckUnSupportSettings::ReferenceToleranceReset;
+
+    for (const int tolerance : { 0, 99, 10001, -100 }) {
+        Settings settings;
+        settings.referenceMonitorSetting()->setTolerance(tolerance);
+        AreaList areas = makeAreas();
+        QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas) & reset, reset);
+        QCOMPARE(settings.referenceMonitorSetting()->tolerance(), 100);
+    }
+    for (const int kept : { 100, 10000 }) {
+        Settings offered;
+        offered.referenceMonitorSetting()->setTolerance(kept);
+        AreaList same = makeAreas();
+        QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint64(0));
+        QCOMPARE(offered.referenceMonitorSetting()->tolerance(), kept);
     }
 }
 

@@ -60,6 +60,10 @@ void TestAbstractCheckUnSupportSettings::messages_data()
         << QStringList({ "  - Unsupported muting setting is reset to default.",
                          "  - Regions of the areas are modified to the current operation mode.",
                          "  - Unsupported FSoE slave address is reset to default." });
+    QTest::newRow("reference monitor tolerance last")
+        << quint64(AbstractCheckUnSupportSettings::ReferenceToleranceReset | AbstractCheckUnSupportSettings::SlaveAddressReset)
+        << QStringList({ "  - Unsupported FSoE slave address is reset to default.",
+                         "  - Unsupported reference monitor tolerance is reset to default." });
     QTest::newRow("bits without a message") << quint64(0x8000000000000000ULL | AbstractCheckUnSupportSettings::EdmOff)
                                             << QStringList({ "  - EDM is disabled." });
 }
@@ -72,7 +76,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(~quint64(0)).size(), 33);
+        QCOMPARE(checker.messages(~quint64(0)).size(), 34);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
