@@ -293,3 +293,8 @@ quint64 UnSupport_KRM_05_RV::checkReferenceTolerance(SafetySensorSettings *setti
 {
     return UnSupportChecks::referenceTolerance(settings);
 }
+
+quint64 UnSupport_KRM_05_RV::checkEncoderNumbers(SafetySensorSettings *settings, AreaList *)
+{
+    return UnSupportChecks::encoderNumbers(settings);
+}

@@ -71,4 +71,5 @@ public:
     quint64 checkLaserOffArea(SafetySensorSettings *settings, AreaList *areas) override;
     quint64 checkAreaOperationMode(SafetySensorSettings *settings, AreaList *areas) override;
     quint64 checkReferenceTolerance(SafetySensorSettings *settings, AreaList *areas) override;
+    quint64 checkEncoderNumbers(SafetySensorSettings *settings, AreaList *areas) override;
 };

@@ -785,6 +785,39 @@ quint64 referenceTolerance(Settings *settings)
     return Flags::ReferenceToleranceReset;
 }
 
+quint64 encoderNumbers(Settings *settings)
+{
+    EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    if (!encoder)
+        return 0;
+    // The encoder page's boxes would pull a number outside their range to its nearest end, and
+    // a write or the next save would carry that in place of the file's number.
+    const auto within = [](int value, int lowest, int highest) { return value >= lowest && value <= highest; };
+    quint64 flags = 0;
+    QList<int> pulses = encoder->encoderPulse();
+    for (int &pulse : pulses) {
+        if (!within(pulse, MinEncoderPulse, MaxEncoderPulse)) {
+            pulse = DefaultEncoderPulse;
+            flags = Flags::EncoderSettingReset;
+        }
+    }
+    if (flags)
+        encoder->setEncoderPulse(pulses);
+    if (!within(encoder->errorTolerance(), MinEncoderErrorTolerance, MaxEncoderErrorTolerance)) {
+        encoder->setErrorTolerance(DefaultEncoderErrorTolerance);
+        flags = Flags::EncoderSettingReset;
+    }
+    if (!within(encoder->errorTolerance34(), MinEncoderErrorTolerance, MaxEncoderErrorTolerance)) {
+        encoder->setErrorTolerance34(DefaultEncoderErrorTolerance);
+        flags = Flags::EncoderSettingReset;
+    }
+    if (!within(encoder->baseLine(), MinEncoderBaseLine, MaxEncoderBaseLine)) {
+        encoder->setBaseLine(DefaultEncoderBaseLine);
+        flags = Flags::EncoderSettingReset;
+    }
+    return flags;
+}
+
 quint64 interlockDelay(Settings *settings)
 {
     if (!settings)

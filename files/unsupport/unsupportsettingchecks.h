@@ -56,6 +56,17 @@ enum : int {
     MinReferenceTolerance = 100,
     MaxReferenceTolerance = 10000,
     DefaultReferenceTolerance = 100,
+    // The encoder pulse counts, error tolerances and base lines the encoder page's boxes take,
+    // and the values the encoder record gives by default.
+    MinEncoderPulse = 50,
+    MaxEncoderPulse = 1000,
+    DefaultEncoderPulse = 50,
+    MinEncoderErrorTolerance = 0,
+    MaxEncoderErrorTolerance = 80,
+    DefaultEncoderErrorTolerance = 0,
+    MinEncoderBaseLine = 10,
+    MaxEncoderBaseLine = 500,
+    DefaultEncoderBaseLine = 100,
     // The width every area and the sensing record fall back to when the areas disagree.
     FallbackMinDetectionWidth = 2,
 };
@@ -152,6 +163,9 @@ quint64 slaveAddress(Settings *settings);
 // A reference monitor tolerance outside the tolerances the reference monitor page takes: the
 // default.
 quint64 referenceTolerance(Settings *settings);
+// Encoder pulse counts, error tolerances and the base line outside what the encoder page's
+// boxes take: the defaults.
+quint64 encoderNumbers(Settings *settings);
 quint64 tcpReTransmission(Editor *editor);
 quint64 tcpReTransmission(Settings *settings);
 // A retransmission time outside the times the General page's box takes: the default.

@@ -83,6 +83,8 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported FSoE slave address is reset to default.")},
     {AbstractCheckUnSupportSettings::ReferenceToleranceReset,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported reference monitor tolerance is reset to default.")},
+    {AbstractCheckUnSupportSettings::EncoderSettingReset,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported encoder input setting is reset to default.")},
 };
 
 } // namespace
@@ -159,6 +161,7 @@ quint64 AbstractCheckUnSupportSettings::checkProjectSettings(SafetySensorSetting
         flags |= areaMode;
     flags |= checkSlaveAddress(settings, areas);
     flags |= checkReferenceTolerance(settings, areas);
+    flags |= checkEncoderNumbers(settings, areas);
     return flags;
 }
 
@@ -499,6 +502,11 @@ quint64 AbstractCheckUnSupportSettings::checkSlaveAddress(SafetySensorSettings *
 }
 
 quint64 AbstractCheckUnSupportSettings::checkReferenceTolerance(SafetySensorSettings *, AreaList *)
+{
+    return 0;
+}
+
+quint64 AbstractCheckUnSupportSettings::checkEncoderNumbers(SafetySensorSettings *, AreaList *)
 {
     return 0;
 }

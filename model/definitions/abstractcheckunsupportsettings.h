@@ -55,6 +55,7 @@ public:
         AreaOperationModeSet = 0x80000000,
         SlaveAddressReset = 0x100000000ULL,
         ReferenceToleranceReset = 0x200000000ULL,
+        EncoderSettingReset = 0x400000000ULL,
     };
 
     using SafetySensorSettings = SafetyData::SafetySensorSettings;
@@ -167,5 +168,8 @@ public:
     // A file's reference monitor tolerance outside the tolerances the reference monitor page
     // takes (project form only).
     virtual quint64 checkReferenceTolerance(SafetySensorSettings *settings, AreaList *areas);
+    // A file's encoder pulse count, error tolerance or base line outside what the encoder page
+    // takes (project form only).
+    virtual quint64 checkEncoderNumbers(SafetySensorSettings *settings, AreaList *areas);
 };
 

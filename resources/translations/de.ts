@@ -173,6 +173,10 @@
         <source>Unsupported reference monitor tolerance is reset to default.</source>
         <translation>Eine nicht unterstützte Toleranz der Referenzüberwachung wurde auf den Standardwert zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Unsupported encoder input setting is reset to default.</source>
+        <translation>Eine nicht unterstützte Einstellung des Encodereingangs wurde auf den Standardwert zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -173,6 +173,10 @@
         <source>Unsupported reference monitor tolerance is reset to default.</source>
         <translation>Unsupported reference monitor tolerance is reset to default.</translation>
     </message>
+    <message>
+        <source>Unsupported encoder input setting is reset to default.</source>
+        <translation>Unsupported encoder input setting is reset to default.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

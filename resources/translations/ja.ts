@@ -173,6 +173,10 @@
         <source>Unsupported reference monitor tolerance is reset to default.</source>
         <translation>サポートされていないリファレンスモニタの許容値を初期値に戻しました。</translation>
     </message>
+    <message>
+        <source>Unsupported encoder input setting is reset to default.</source>
+        <translation>サポートされていないエンコーダ入力設定を初期値に戻しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -173,6 +173,10 @@
         <source>Unsupported reference monitor tolerance is reset to default.</source>
         <translation>不支持的参考监视容差已重置为默认值。</translation>
     </message>
+    <message>
+        <source>Unsupported encoder input setting is reset to default.</source>
+        <translation>不支持的编码器输入设置已重置为默认值。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

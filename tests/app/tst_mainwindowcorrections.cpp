@@ -1012,72 +1012,105 @@ private slots:
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("version");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("message");
         const int rva = SensorTypeInformation::RVA;
         const int rv = SensorTypeInformation::RV;
         const QString tcp = QStringLiteral("TCP re-transmission initial time is reset to default.");
         const QString tolerance = QStringLiteral("Unsupported reference monitor tolerance is reset to default.");
-        QTest::newRow("retransmission time just above") << rva << 2 << "TCPretransmissonTime" << "256" << 200 << tcp;
-        QTest::newRow("retransmission time far above") << rva << 2 << "TCPretransmissonTime" << "5000" << 200 << tcp;
-        QTest::newRow("retransmission time just below") << rva << 2 << "TCPretransmissonTime" << "9" << 200 << tcp;
-        QTest::newRow("retransmission time negative") << rva << 2 << "TCPretransmissonTime" << "-1" << 200 << tcp;
-        QTest::newRow("retransmission time not a number") << rva << 2 << "TCPretransmissonTime" << "x" << 200 << tcp;
-        QTest::newRow("tolerance just above") << rv << 7 << "Tolerance" << "10001" << 100 << tolerance;
-        QTest::newRow("tolerance far above") << rv << 7 << "Tolerance" << "250000" << 100 << tolerance;
-        QTest::newRow("tolerance just below") << rv << 7 << "Tolerance" << "99" << 100 << tolerance;
-        QTest::newRow("tolerance zero") << rv << 7 << "Tolerance" << "0" << 100 << tolerance;
-        QTest::newRow("tolerance negative") << rv << 7 << "Tolerance" << "-500" << 100 << tolerance;
-        QTest::newRow("tolerance not a number") << rv << 7 << "Tolerance" << "abc" << 100 << tolerance;
+        const QString encoder = QStringLiteral("Unsupported encoder input setting is reset to default.");
+        const char *const time = "tcpReTransmitTimeWidget";
+        const char *const time200 = "TCPretransmissonTime=200";
+        QTest::newRow("retransmission time just above") << rva << 2 << "TCPretransmissonTime=256" << time << 200 << time200 << tcp;
+        QTest::newRow("retransmission time far above") << rva << 2 << "TCPretransmissonTime=5000" << time << 200 << time200 << tcp;
+        QTest::newRow("retransmission time just below") << rva << 2 << "TCPretransmissonTime=9" << time << 200 << time200 << tcp;
+        QTest::newRow("retransmission time negative") << rva << 2 << "TCPretransmissonTime=-1" << time << 200 << time200 << tcp;
+        QTest::newRow("retransmission time not a number") << rva << 2 << "TCPretransmissonTime=x" << time << 200 << time200 << tcp;
+        QTest::newRow("tolerance just above") << rv << 7 << "Tolerance=10001" << "tolerance" << 100 << "Tolerance=100" << tolerance;
+        QTest::newRow("tolerance far above") << rv << 7 << "Tolerance=250000" << "tolerance" << 100 << "Tolerance=100" << tolerance;
+        QTest::newRow("tolerance just below") << rv << 7 << "Tolerance=99" << "tolerance" << 100 << "Tolerance=100" << tolerance;
+        QTest::newRow("tolerance zero") << rv << 7 << "Tolerance=0" << "tolerance" << 100 << "Tolerance=100" << tolerance;
+        QTest::newRow("tolerance negative") << rv << 7 << "Tolerance=-500" << "tolerance" << 100 << "Tolerance=100" << tolerance;
+        QTest::newRow("tolerance not a number") << rv << 7 << "Tolerance=abc" << "tolerance" << 100 << "Tolerance=100" << tolerance;
+        QTest::newRow("pulse above") << rv << 7 << "EncoderPulse=1001,300,300,300" << "pulse1" << 50
+                                     << "EncoderPulse=50,300,300,300" << encoder;
+        QTest::newRow("pulse below") << rv << 7 << "EncoderPulse=300,49,300,300" << "pulse2" << 50
+                                     << "EncoderPulse=300,50,300,300" << encoder;
+        QTest::newRow("pulse not a number") << rv << 7 << "EncoderPulse=x,300,300,300" << "pulse1" << 50
+                                            << "EncoderPulse=50,300,300,300" << encoder;
+        QTest::newRow("error tolerance above") << rv << 7 << "ErrorTolerance=81" << "errorTolerance" << 0
+                                               << "ErrorTolerance=0" << encoder;
+        QTest::newRow("error tolerance negative") << rv << 7 << "ErrorTolerance=-1" << "errorTolerance" << 0
+                                                  << "ErrorTolerance=0" << encoder;
+        QTest::newRow("encoder 3/4 error tolerance above") << rva << 1 << "Input34ErrorTolerance=500" << "errorTolerance_3_4"
+                                                           << 0 << "Input34ErrorTolerance=0" << encoder;
+        QTest::newRow("base line above") << rva << 1 << "BaseLine=501" << "BaseLine" << 100 << "BaseLine=100" << encoder;
+        QTest::newRow("base line below") << rva << 1 << "BaseLine=9" << "BaseLine" << 100 << "BaseLine=100" << encoder;
+        QTest::newRow("base line not a number") << rva << 1 << "BaseLine=abc" << "BaseLine" << 100 << "BaseLine=100"
+                                                << encoder;
     }
 
     void numberOutsideTheBoxOpened()
     {
         QFETCH(int, model);
         QFETCH(int, version);
-        QFETCH(QString, key);
-        QFETCH(QString, value);
+        QFETCH(QString, line);
+        QFETCH(QString, box);
         QFETCH(int, shown);
+        QFETCH(QString, saved);
         QFETCH(QString, message);
-        const bool tcp = key == QLatin1String("TCPretransmissonTime");
+        const QString key = line.section(QLatin1Char('='), 0, 0);
         const QString path = m_dir.filePath(QStringLiteral("number.rwm"));
         PluginsManager::instance()->setModelAndVersion(model, version);
-        QVERIFY(writeProject(path, 2, [tcp](SafetyData::SafetySensorSettings &settings) {
-            // Only the firmware with the retransmission time keeps one of its own.
-            if (tcp)
+        QVERIFY(writeProject(path, 2, [model, version](SafetyData::SafetySensorSettings &settings) {
+            // Only the RVA 1.1X keeps a retransmission time of its own, only the RVA the encoders
+            // 3 and 4.
+            if (model == SensorTypeInformation::RVA && version == 2)
                 settings.ipAddressSetting()->setTCPReTransmissonTime(150);
+            if (model == SensorTypeInformation::RVA) {
+                settings.encoderInputSetting()->setEncoder34Use(true);
+                settings.encoderInputSetting()->setErrorTolerance34(20);
+                settings.encoderInputSetting()->setBaseLine(250);
+            }
             settings.referenceMonitorSetting()->setTolerance(500);
+            settings.encoderInputSetting()->setEncoderPulse({ 300, 300, 300, 300 });
+            settings.encoderInputSetting()->setErrorTolerance(30);
         }));
-        QVERIFY(replaceProjectLine(path, key + QLatin1Char('='), key + QLatin1Char('=') + value));
+        QVERIFY(replaceProjectLine(path, key + QLatin1Char('='), line));
 
         ScriptedPrompts prompts;
         MainWindow window;
         QVERIFY(openFor(window, path, model, version));
 
-        QSpinBox *box = nullptr;
-        if (tcp) {
-            auto *parent = window.findChild<QWidget *>(QStringLiteral("tcpReTransmitTimeWidget"));
-            QVERIFY(parent);
-            box = parent->findChild<QSpinBox *>();
-        } else {
-            box = window.findChild<QSpinBox *>(QStringLiteral("tolerance"));
-        }
-        QVERIFY(box);
-        QCOMPARE(box->value(), shown);
+        auto *named = window.findChild<QWidget *>(box);
+        QVERIFY(named);
+        auto *spin = qobject_cast<QSpinBox *>(named);
+        if (!spin)
+            spin = named->findChild<QSpinBox *>();
+        QVERIFY(spin);
+        QCOMPARE(spin->value(), shown);
         SafetyData::SafetySensorSettings *collected = window.findChild<SensorEditionWidget *>()->collectSettingsFromWidgets();
-        QCOMPARE(tcp ? collected->ipAddressSetting()->tcpReTransmissonTime() : collected->referenceMonitorSetting()->tolerance(),
-                 shown);
+        const EncoderInputSetting *encoder = collected->encoderInputSetting();
+        const int taken = key == QLatin1String("TCPretransmissonTime") ? collected->ipAddressSetting()->tcpReTransmissonTime()
+            : key == QLatin1String("Tolerance")                        ? collected->referenceMonitorSetting()->tolerance()
+            : key == QLatin1String("EncoderPulse")                     ? encoder->encoderPulse().value(box.right(1).toInt() - 1)
+            : key == QLatin1String("ErrorTolerance")                   ? encoder->errorTolerance()
+            : key == QLatin1String("Input34ErrorTolerance")            ? encoder->errorTolerance34()
+                                                                       : encoder->baseLine();
+        QCOMPARE(taken, shown);
         QCOMPARE(EditionWindowFixture::texts(prompts.messages),
                  QStringList(QStringLiteral("The file does not support the current setting.\n  - ") + message));
 
         // Save As writes the value the box shows.
-        const QString saved = m_dir.filePath(QStringLiteral("number-saved.rwm"));
-        QFile::remove(saved);
-        prompts.fileAnswers << saved;
+        const QString savedPath = m_dir.filePath(QStringLiteral("number-saved.rwm"));
+        QFile::remove(savedPath);
+        prompts.fileAnswers << savedPath;
         window.saveAsTriggered();
-        QVERIFY(EditionWindowFixture::projectLines(saved).contains(QStringLiteral("%1=%2").arg(key).arg(shown)));
+        QVERIFY2(EditionWindowFixture::projectLines(savedPath).contains(saved),
+                 qPrintable(EditionWindowFixture::projectLines(savedPath).filter(key).join(QLatin1Char('|'))));
     }
 };
 

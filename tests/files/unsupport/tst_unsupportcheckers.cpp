@@ -138,6 +138,8 @@ private slots:
     void retransmissionTimeOutsideTheBox();
     void referenceToleranceOutsideTheBox_data();
     void referenceToleranceOutsideTheBox();
+    void encoderNumbersOutsideTheBoxes_data();
+    void encoderNumbersOutsideTheBoxes();
     void dualProtectionMasterSlaveAt100();
     void areasOfTheOtherOperationMode_data();
     void areasOfTheOtherOperationMode();
@@ -707,6 +709,46 @@ void TestUnSupportCheckers::referenceToleranceOutsideTheBox()
         QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint64(0));
         QCOMPARE(offered.referenceMonitorSetting()->tolerance(), kept);
     }
+}
+
+// Every checker takes a project's encoder pulse counts outside 50 to 1000, error tolerances
+// below 0 or above 80 and base line outside 10 to 500 back to their defaults and says so; the
+// numbers at the ends stay.
+void TestUnSupportCheckers::encoderNumbersOutsideTheBoxes_data()
+{
+    inputAndInterlockDelayOutsideTheOffered_data();
+}
+
+void TestUnSupportCheckers::encoderNumbersOutsideTheBoxes()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    m_manager->setModelAndVersion(model, version);
+    const quint64 reset = AbstractCheckUnSupportSettings::EncoderSettingReset;
+
+    Settings settings;
+    EncoderInputSetting *encoder = settings.encoderInputSetting();
+    encoder->setEncoderPulse({ 49, 1000, 1001, 0 });
+    encoder->setErrorTolerance(-1);
+    encoder->setErrorTolerance34(81);
+    encoder->setBaseLine(501);
+    AreaList areas = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas) & reset, reset);
+    QCOMPARE(encoder->encoderPulse(), QList<int>({ 50, 1000, 50, 50 }));
+    QCOMPARE(encoder->errorTolerance(), 0);
+    QCOMPARE(encoder->errorTolerance34(), 0);
+    QCOMPARE(encoder->baseLine(), 100);
+
+    Settings offered;
+    EncoderInputSetting *kept = offered.encoderInputSetting();
+    kept->setEncoderPulse({ 50, 1000, 50, 1000 });
+    kept->setErrorTolerance(0);
+    kept->setErrorTolerance34(0);
+    kept->setBaseLine(10);
+    AreaList same = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint64(0));
+    QCOMPARE(kept->encoderPulse(), QList<int>({ 50, 1000, 50, 1000 }));
+    QCOMPARE(kept->baseLine(), 10);
 }
 
 // A project's scan skip count beyond the counts the regions page offers goes back to 0 and the

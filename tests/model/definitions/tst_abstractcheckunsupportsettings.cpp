@@ -64,6 +64,10 @@ void TestAbstractCheckUnSupportSettings::messages_data()
         << quint64(AbstractCheckUnSupportSettings::ReferenceToleranceReset | AbstractCheckUnSupportSettings::SlaveAddressReset)
         << QStringList({ "  - Unsupported FSoE slave address is reset to default.",
                          "  - Unsupported reference monitor tolerance is reset to default." });
+    QTest::newRow("encoder input setting last")
+        << quint64(AbstractCheckUnSupportSettings::EncoderSettingReset | AbstractCheckUnSupportSettings::ReferenceToleranceReset)
+        << QStringList({ "  - Unsupported reference monitor tolerance is reset to default.",
+                         "  - Unsupported encoder input setting is reset to default." });
     QTest::newRow("bits without a message") << quint64(0x8000000000000000ULL | AbstractCheckUnSupportSettings::EdmOff)
                                             << QStringList({ "  - EDM is disabled." });
 }
@@ -76,7 +80,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(~quint64(0)).size(), 34);
+        QCOMPARE(checker.messages(~quint64(0)).size(), 35);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
