@@ -411,6 +411,9 @@ private slots:
         QTest::newRow("area just past the last area") << 3 << 3 << 3;
         QTest::newRow("area beyond the areas the file holds") << 5 << 3 << 4;
         QTest::newRow("negative area") << 3 << 3 << -2;
+        // -1 counts to the reference area, which has no laser to switch off.
+        QTest::newRow("area -1, the reference area") << 3 << 3 << -1;
+        QTest::newRow("area far past the last area") << 3 << 3 << 500;
     }
 
     void laserOffAreaBeyondTheAreasOpened()
