@@ -199,9 +199,19 @@ ProjectManager::OperationError ProjectManager::loadProject(SafetyProjectFile05 &
         return FileAccessError;
     }
 
-    if (previousLayout && !areas.isEmpty()) {
-        if (SensingSetting *sensing = settings->sensingSetting())
-            sensing->setActiveAreas(areas.size() - 1);
+    // The project counts the areas it holds (the reference area first), as the area editor, Save
+    // As and the Confirm step count them. The previous layout's count has always been taken from
+    // its areas; a count of the current layout that differs went to the Function page and from
+    // there to the scanner, which was told of areas the project does not hold: the open says it
+    // was taken from the areas.
+    if (!areas.isEmpty()) {
+        SensingSetting *sensing = settings->sensingSetting();
+        const int held = areas.size() - 1;
+        if (sensing && sensing->activeAreas() != held) {
+            sensing->setActiveAreas(held);
+            if (!previousLayout && unsupportedErrors)
+                *unsupportedErrors |= AbstractCheckUnSupportSettings::ActiveAreasSet;
+        }
     }
     if (AbstractCheckUnSupportSettings *checker = PluginsManager::instance()->unsupportSettingChecker()) {
         const quint64 corrections = checker->checkProjectSettings(settings, &areas);

@@ -85,6 +85,8 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported reference monitor tolerance is reset to default.")},
     {AbstractCheckUnSupportSettings::EncoderSettingReset,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported encoder input setting is reset to default.")},
+    {AbstractCheckUnSupportSettings::ActiveAreasSet,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Active area count is modified to the number of areas in the file.")},
 };
 
 } // namespace

@@ -56,6 +56,7 @@ public:
         SlaveAddressReset = 0x100000000ULL,
         ReferenceToleranceReset = 0x200000000ULL,
         EncoderSettingReset = 0x400000000ULL,
+        ActiveAreasSet = 0x800000000ULL,
     };
 
     using SafetySensorSettings = SafetyData::SafetySensorSettings;

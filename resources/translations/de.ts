@@ -177,6 +177,10 @@
         <source>Unsupported encoder input setting is reset to default.</source>
         <translation>Eine nicht unterstützte Einstellung des Encodereingangs wurde auf den Standardwert zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Active area count is modified to the number of areas in the file.</source>
+        <translation>Die Anzahl aktiver Bereiche wurde an die Anzahl der Bereiche in der Datei angepasst.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -177,6 +177,10 @@
         <source>Unsupported encoder input setting is reset to default.</source>
         <translation>Unsupported encoder input setting is reset to default.</translation>
     </message>
+    <message>
+        <source>Active area count is modified to the number of areas in the file.</source>
+        <translation>Active area count is modified to the number of areas in the file.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -177,6 +177,10 @@
         <source>Unsupported encoder input setting is reset to default.</source>
         <translation>サポートされていないエンコーダ入力設定を初期値に戻しました。</translation>
     </message>
+    <message>
+        <source>Active area count is modified to the number of areas in the file.</source>
+        <translation>有効エリア数をファイル内のエリア数に変更しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -177,6 +177,10 @@
         <source>Unsupported encoder input setting is reset to default.</source>
         <translation>不支持的编码器输入设置已重置为默认值。</translation>
     </message>
+    <message>
+        <source>Active area count is modified to the number of areas in the file.</source>
+        <translation>有效区域数已更改为文件中的区域数。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

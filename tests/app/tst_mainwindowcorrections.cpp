@@ -166,6 +166,7 @@ private slots:
         // A project using input E (2.3X) and an auxiliary output (2.4X).
         const QString path = m_dir.filePath(QStringLiteral("newer.rwm"));
         QVERIFY(writeProject(path, 3, [](SafetyData::SafetySensorSettings &settings) {
+            settings.sensingSetting()->setActiveAreas(2);
             settings.sensingSetting()->setAuxOutput1(1);
             settings.encoderInputSetting()->setInputEEnabled(true);
         }));
@@ -434,8 +435,13 @@ private slots:
         QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
 
         QCOMPARE(prompts.messages.size(), 1);
-        QCOMPARE(prompts.messages.at(0).text, QStringLiteral("The file does not support the current setting.\n"
-                                                             "  - Laser off mode is disabled."));
+        // A file counting other areas than it holds is told of as well.
+        QCOMPARE(prompts.messages.at(0).text,
+                 QStringLiteral("The file does not support the current setting.\n"
+                                "  - Laser off mode is disabled.")
+                     + (counted == held
+                            ? QString()
+                            : QStringLiteral("\n  - Active area count is modified to the number of areas in the file.")));
         auto *function = window.findChild<FunctionSelector *>();
         auto *editor = window.findChild<AreaEditionWidget *>();
         QVERIFY(function && editor);
@@ -659,6 +665,69 @@ private slots:
             QVERIFY(line != lines.cend());
             QVERIFY2(line->section(QLatin1Char('\n'), 0, 0).contains(layout), qPrintable(line->left(200)));
         }
+    }
+
+    // A project whose active-area count is not the number of areas it holds: the window says the
+    // count was taken from the areas, and the Function page, the configuration a write sends and
+    // Save As all carry the areas the file holds, not areas it lacks.
+    void activeAreasOtherThanTheAreasHeldOpened_data()
+    {
+        QTest::addColumn<int>("counted");
+        QTest::addColumn<int>("held");
+        QTest::newRow("more areas counted than held") << 5 << 3;
+        QTest::newRow("far more areas counted than held") << 500 << 3;
+        QTest::newRow("more areas counted than pair input offers") << 40 << 3;
+        QTest::newRow("fewer areas counted than held") << 1 << 3;
+        QTest::newRow("no area counted") << 0 << 3;
+        QTest::newRow("negative count") << -1 << 3;
+        QTest::newRow("one area held, more counted") << 7 << 1;
+    }
+
+    void activeAreasOtherThanTheAreasHeldOpened()
+    {
+        QFETCH(int, counted);
+        QFETCH(int, held);
+        const QString path = m_dir.filePath(QStringLiteral("activeareas.rwm"));
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7);
+        QVERIFY(writeProject(path, held + 1, [counted](SafetyData::SafetySensorSettings &settings) {
+            settings.sensingSetting()->setActiveAreas(counted);
+        }));
+        QVERIFY(EditionWindowFixture::projectLines(path).contains(QStringLiteral("ActiveAreas=%1").arg(counted)));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, SensorTypeInformation::RV, 7));
+
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text,
+                 QStringLiteral("The file does not support the current setting.\n"
+                                "  - Active area count is modified to the number of areas in the file."));
+        auto *function = window.findChild<FunctionSelector *>();
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        QVERIFY(function && edition);
+        QCOMPARE(function->definedAreaCount(), held);
+        QCOMPARE(edition->allAreas().size(), held + 1);
+        SafetyData::SafetySensorSettings *collected = edition->collectSettingsFromWidgets();
+        QCOMPARE(collected->sensingSetting()->activeAreas(), held);
+        // The sensing block a write sends ends with the minimum detection width, the active-area
+        // count, the area input delay and the dual protection flag, two hexadecimal digits each.
+        int version = 7;
+        auto sensorModel = SensorTypeInformation::RV;
+        std::unique_ptr<SafetyCommandGenerator> generator(
+            SafetyCommandGeneratorFactory().createGenerator(version, sensorModel, nullptr));
+        QVERIFY(generator);
+        const QByteArray block = generator->writeSettingCommand(SafetyCommandGenerator::Sensing, collected,
+                                                                SafetyCommandGenerator::AreaList(), false);
+        QVERIFY(block.size() > 8);
+        QCOMPARE(block.right(6).left(2), QByteArray::number(held, 16).toUpper().rightJustified(2, '0'));
+
+        const QString saved = m_dir.filePath(QStringLiteral("activeareas-saved.rwm"));
+        QFile::remove(saved);
+        prompts.fileAnswers << saved;
+        window.saveAsTriggered();
+        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        QVERIFY2(lines.contains(QStringLiteral("ActiveAreas=%1").arg(held)),
+                 qPrintable(lines.filter(QStringLiteral("ActiveAreas=")).join(QLatin1Char(','))));
     }
 
     // A project whose encoder pattern has a use type the encoder page does not offer: the

@@ -152,8 +152,9 @@ private slots:
         const Load result = load(reader, file, ProjectManager::NoError);
         QCOMPARE(result.order, QStringList({ "settings", "areas" }));
         QCOMPARE(result.areas, 4);
-        // The current layout keeps its own active areas.
-        QCOMPARE(result.activeAreas, 2);
+        // A count other than the areas the file holds is taken from the areas, in the current
+        // layout as in the previous one.
+        QCOMPARE(result.activeAreas, 3);
         QCOMPARE(result.userName, QStringLiteral("New"));
     }
 

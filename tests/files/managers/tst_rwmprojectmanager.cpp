@@ -90,6 +90,8 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         AreaTableFixture::setUp(m_table, 3);
+        // The reference area and two numbered areas.
+        m_settings.sensingSetting()->setActiveAreas(2);
         m_settings.generalSetting()->setUserName(QStringLiteral("Grace"));
     }
 

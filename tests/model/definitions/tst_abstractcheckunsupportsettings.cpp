@@ -68,6 +68,10 @@ void TestAbstractCheckUnSupportSettings::messages_data()
         << quint64(AbstractCheckUnSupportSettings::EncoderSettingReset | AbstractCheckUnSupportSettings::ReferenceToleranceReset)
         << QStringList({ "  - Unsupported reference monitor tolerance is reset to default.",
                          "  - Unsupported encoder input setting is reset to default." });
+    QTest::newRow("active area count last")
+        << quint64(AbstractCheckUnSupportSettings::ActiveAreasSet | AbstractCheckUnSupportSettings::EncoderSettingReset)
+        << QStringList({ "  - Unsupported encoder input setting is reset to default.",
+                         "  - Active area count is modified to the number of areas in the file." });
     QTest::newRow("bits without a message") << quint64(0x8000000000000000ULL | AbstractCheckUnSupportSettings::EdmOff)
                                             << QStringList({ "  - EDM is disabled." });
 }
@@ -80,7 +84,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(~quint64(0)).size(), 35);
+        QCOMPARE(checker.messages(~quint64(0)).size(), 36);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
