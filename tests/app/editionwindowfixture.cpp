@@ -181,6 +181,17 @@ AreaEditionWidget *Window::areaEditor() const
     return edition->findChild<AreaEditionWidget *>();
 }
 
+void Window::drawProtectionCircles(int radius, int step)
+{
+    const QSharedPointer<AreaTableModel> model = edition->areaModel();
+    QVERIFY(model);
+    for (int row = 1; row < model->rowCount(); ++row) {
+        RegionObject *region = model->localArea(row)->findRegionObject(RegionType::ProtectionRegion, 0);
+        QVERIFY(region);
+        region->addCircle(QPointF(0, 0), radius + step * row);
+    }
+}
+
 QList<RegionObject *> Window::protectionRegions() const
 {
     QList<RegionObject *> regions;

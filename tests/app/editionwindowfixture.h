@@ -75,6 +75,10 @@ struct Window {
     // empty when a click on it is the user's.
     QString unreachable(const QWidget *widget, const QString &name) const;
     AreaEditionWidget *areaEditor() const;
+    // On the Area step: draws a circle about the scanner into the first protection region of
+    // every numbered area, of the radius plus the step times the area's number (mm). A region
+    // missing fails the running test.
+    void drawProtectionCircles(int radius, int step = 0);
     // Every protection region of the local areas, but those of the laser-off area.
     QList<RegionObject *> protectionRegions() const;
 };

@@ -116,12 +116,10 @@ private slots:
 
         w.click("editionButton");
         QVERIFY(w.edition->isAreaEditionStepChecked());
+        w.drawProtectionCircles(1500);
+        if (QTest::currentTestFailed())
+            return;
         const QSharedPointer<AreaTableModel> model = w.edition->areaModel();
-        for (int row = 1; row < model->rowCount(); ++row) {
-            RegionObject *region = model->localArea(row)->findRegionObject(RegionType::ProtectionRegion, 0);
-            QVERIFY(region);
-            region->addCircle(QPointF(0, 0), 1500);
-        }
         typeCount(w.areaEditor()->findChild<QSpinBox *>(QStringLiteral("activeAreas")), kept);
         QCOMPARE(model->rowCount(), kept + 1);
 

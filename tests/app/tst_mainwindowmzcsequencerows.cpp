@@ -118,12 +118,9 @@ class TestMainWindowMzcSequenceRows : public QObject
 
         w.click("editionButton");
         QVERIFY(w.edition->isAreaEditionStepChecked());
-        const QSharedPointer<AreaTableModel> model = w.edition->areaModel();
-        for (int row = 1; row < model->rowCount(); ++row) {
-            RegionObject *region = model->localArea(row)->findRegionObject(RegionType::ProtectionRegion, 0);
-            QVERIFY(region);
-            region->addCircle(QPointF(0, 0), 1500 + 100 * row);
-        }
+        w.drawProtectionCircles(1500, 100);
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // From the edition step over the Confirm step to the Transmit step's file page, whose save
