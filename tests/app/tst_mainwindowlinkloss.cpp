@@ -76,30 +76,9 @@ private:
             m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
     }
 
-    // Connects, waits for the first monitoring run and takes the scanner into setting mode
-    // through the configuration mode, the question whether to read its settings answered with
-    // answer; the messages shown on the way are cleared. True when the scanner is in setting
-    // mode.
     bool enterSettingMode(bool serial, QMessageBox::StandardButton answer)
     {
-        SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
-        if (!edition)
-            return false;
-        QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
-        connectTo(serial);
-        if (!monitorRun.wait(TestWaits::operationMs))
-            return false;
-        QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
-        QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
-        m_prompts->buttonAnswers = {answer};
-        action("actionEdition")->trigger();
-        if (!QTest::qWaitFor([&password] { return password.count() == 1; }, TestWaits::eventMs))
-            return false;
-        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
-        if (!QTest::qWaitFor([&finished] { return finished.count() == 1; }, TestWaits::eventMs))
-            return false;
-        m_prompts->messages.clear();
-        return m_window->sensor()->isSettingMode();
+        return WindowTestSupport::enterSettingMode(m_emulator, m_prompts, m_window, serial, answer);
     }
 
 private slots:

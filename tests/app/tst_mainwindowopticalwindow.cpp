@@ -50,33 +50,11 @@ private:
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
     QString messages() const { return m_prompts->messageTexts().join(QLatin1Char('|')); }
 
-    // Connects, waits for the first monitoring run and takes the scanner into setting mode
-    // through the configuration mode without reading its settings, as a technician does before
-    // the replacement; the messages shown on the way are cleared.
+    // Enters setting mode without reading the scanner's settings, as a technician does before
+    // the replacement.
     bool enterSettingMode(bool serial)
     {
-        SensorEditionWidget *edition = m_window->findChild<SensorEditionWidget *>();
-        SensorMonitorWidget *monitor = m_window->findChild<SensorMonitorWidget *>();
-        if (!edition || !monitor)
-            return false;
-        QSignalSpy monitorRun(monitor->monitorMachine(), &QState::finished);
-        if (serial)
-            m_window->connectToSerialSensor(m_emulator->ptyPath(), 115200);
-        else
-            m_window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_emulator->tcpPort());
-        if (!monitorRun.wait(TestWaits::operationMs))
-            return false;
-        QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
-        QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
-        m_prompts->buttonAnswers = {QMessageBox::No};
-        action("actionEdition")->trigger();
-        if (!QTest::qWaitFor([&password] { return password.count() == 1; }, TestWaits::eventMs))
-            return false;
-        m_window->loginSettingMode(QString::fromLatin1(m_emulator->deviceState().password()));
-        if (!QTest::qWaitFor([&finished] { return finished.count() == 1; }, TestWaits::eventMs))
-            return false;
-        m_prompts->messages.clear();
-        return m_window->sensor()->isSettingMode();
+        return WindowTestSupport::enterSettingMode(m_emulator, m_prompts, m_window, serial, QMessageBox::No);
     }
 
     // An RV 211A whose readings cross at DA 1600 on every channel, holding the saved table given:

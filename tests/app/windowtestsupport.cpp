@@ -17,6 +17,7 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -87,6 +88,34 @@ void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWind
 }
 
 } // namespace WindowTestSupport
+
+bool WindowTestSupport::enterSettingMode(ScannerEmulator *emulator, ScriptedPrompts *prompts, MainWindow *window,
+                                         bool serial, QMessageBox::StandardButton answer)
+{
+    auto *edition = window->findChild<SensorEditionWidget *>();
+    auto *monitor = window->findChild<SensorMonitorWidget *>();
+    auto *edit = window->findChild<QAction *>(QStringLiteral("actionEdition"));
+    if (!edition || !monitor || !edit)
+        return false;
+    QSignalSpy monitorRun(monitor->monitorMachine(), &QState::finished);
+    if (serial)
+        window->connectToSerialSensor(emulator->ptyPath(), 115200);
+    else
+        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), emulator->tcpPort());
+    if (!monitorRun.wait(TestWaits::operationMs))
+        return false;
+    QSignalSpy password(edition, &SensorEditionWidget::loginPasswordRequired);
+    QSignalSpy finished(edition, &SensorEditionWidget::editionModeMachineFinished);
+    prompts->buttonAnswers = {answer};
+    edit->trigger();
+    if (!QTest::qWaitFor([&password] { return password.count() == 1; }, TestWaits::eventMs))
+        return false;
+    window->loginSettingMode(QString::fromLatin1(emulator->deviceState().password()));
+    if (!QTest::qWaitFor([&finished] { return finished.count() == 1; }, TestWaits::eventMs))
+        return false;
+    prompts->messages.clear();
+    return window->sensor()->isSettingMode();
+}
 
 void WindowTestSupport::editGeneralPage(SensorEditionWidget *edition, const QString &userName)
 {

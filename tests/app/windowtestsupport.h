@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
@@ -43,6 +44,13 @@ void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWind
 // the running test otherwise.
 void reconnectToRestartedScanner(ScannerEmulator *emulator, ScriptedPrompts *prompts, MainWindow *window,
                                  bool serial);
+
+// Connects over the pty (serial) or TCP, waits for the first monitoring run and takes the
+// scanner into setting mode through the configuration mode, the question whether to read its
+// settings answered with answer; the messages shown on the way are cleared. True when the
+// scanner is in setting mode.
+bool enterSettingMode(ScannerEmulator *emulator, ScriptedPrompts *prompts, MainWindow *window, bool serial,
+                      QMessageBox::StandardButton answer);
 
 // Edits the edition page as a user would: types the name into the General page's user name
 // field, which marks the page changed.
