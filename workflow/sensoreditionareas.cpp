@@ -6,6 +6,7 @@
 #include "areas/table/areatableview.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
+#include "model/definitions/abstractcheckunsupportsettings.h"
 #include "model/definitions/sharedhelpers.h"
 #include "model/regions/regionobject.h"
 #include "sensor/handle/safetysensor.h"
@@ -414,6 +415,28 @@ void SensorEditionWidget::setEditLaserOff(bool value)
         return;
     const int current = areaEditor()->noLaserAreaNumber();
     areaEditor()->setLaserOffArea(value, current != -1 ? current : 1);
+}
+
+quint64 SensorEditionWidget::cutAreasBeyondFunctionCount()
+{
+    // The Function page limits the count to what the area selection inputs can select with the
+    // functions that take inputs of their own, and a write takes that count; a file may hold more
+    // areas, and the areas beyond would be kept, shown and sent as areas no input selects. The
+    // MZC counts its areas on the Area step.
+    if (!m_function || !m_areaEditor || m_model == SensorTypeInformation::MZC)
+        return 0;
+    const int counted = m_function->definedAreaCount();
+    if (counted < 1 || areaEditor()->lastAreaRow() <= counted)
+        return 0;
+    const bool changed = areAreasChanged();
+    areaEditor()->setAreaCount(counted);
+    clearAreaChangesUnless(changed);
+    quint64 flags = AbstractCheckUnSupportSettings::ActiveAreasReduced;
+    const bool laserOff = m_function->isLaserOffMode();
+    dropLaserOffBeyondAreas();
+    if (laserOff && !m_function->isLaserOffMode())
+        flags |= AbstractCheckUnSupportSettings::LaserOffModeOff;
+    return flags;
 }
 
 void SensorEditionWidget::dropLaserOffBeyondAreas()

@@ -155,6 +155,10 @@ public:
     bool validateEncoders34();
     bool validateAreaSections();
 
+    // After a project is opened: the areas beyond the count the Function page allows are cut,
+    // with the corrections to tell of it.
+    quint64 cutAreasBeyondFunctionCount();
+
     // Settings the connected scanner does not support.
     void accumulateUnsupportFlags();
     quint64 checkUnsupportedSetting();

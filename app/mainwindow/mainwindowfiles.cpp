@@ -478,6 +478,8 @@ bool MainWindow::openProjectFile(const QString &path, quint64 &unsupportedErrors
         loaded = files->open(path, unsupportedErrors);
         m_endProjectReadHold = nullptr;
     }
+    if (loaded && m_edition)
+        unsupportedErrors |= m_edition->cutAreasBeyondFunctionCount();
     const bool editable = !isLinkOpen() && m_edition
         && (m_edition->isGeneralStepChecked() || m_edition->isFunctionStepChecked()
             || m_edition->isAreaEditionStepChecked());

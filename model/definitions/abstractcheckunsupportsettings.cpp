@@ -87,6 +87,9 @@ const CorrectionMessage correctionMessages[] = {
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Unsupported encoder input setting is reset to default.")},
     {AbstractCheckUnSupportSettings::ActiveAreasSet,
      QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings", "Active area count is modified to the number of areas in the file.")},
+    {AbstractCheckUnSupportSettings::ActiveAreasReduced,
+     QT_TRANSLATE_NOOP("AbstractCheckUnSupportSettings",
+                       "Active area count is reduced to the maximum of the current settings; the areas beyond it are removed.")},
 };
 
 } // namespace

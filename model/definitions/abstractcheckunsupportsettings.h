@@ -57,6 +57,7 @@ public:
         ReferenceToleranceReset = 0x200000000ULL,
         EncoderSettingReset = 0x400000000ULL,
         ActiveAreasSet = 0x800000000ULL,
+        ActiveAreasReduced = 0x1000000000ULL,
     };
 
     using SafetySensorSettings = SafetyData::SafetySensorSettings;

@@ -181,6 +181,10 @@
         <source>Active area count is modified to the number of areas in the file.</source>
         <translation>Die Anzahl aktiver Bereiche wurde an die Anzahl der Bereiche in der Datei angepasst.</translation>
     </message>
+    <message>
+        <source>Active area count is reduced to the maximum of the current settings; the areas beyond it are removed.</source>
+        <translation>Die Anzahl aktiver Bereiche wurde auf das Maximum der aktuellen Einstellungen verringert; die Bereiche darüber hinaus werden entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

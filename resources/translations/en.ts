@@ -181,6 +181,10 @@
         <source>Active area count is modified to the number of areas in the file.</source>
         <translation>Active area count is modified to the number of areas in the file.</translation>
     </message>
+    <message>
+        <source>Active area count is reduced to the maximum of the current settings; the areas beyond it are removed.</source>
+        <translation>Active area count is reduced to the maximum of the current settings; the areas beyond it are removed.</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

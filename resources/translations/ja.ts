@@ -181,6 +181,10 @@
         <source>Active area count is modified to the number of areas in the file.</source>
         <translation>有効エリア数をファイル内のエリア数に変更しました。</translation>
     </message>
+    <message>
+        <source>Active area count is reduced to the maximum of the current settings; the areas beyond it are removed.</source>
+        <translation>有効エリア数を現在の設定の最大値に減らしました。それを超えるエリアを削除しました。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -181,6 +181,10 @@
         <source>Active area count is modified to the number of areas in the file.</source>
         <translation>有效区域数已更改为文件中的区域数。</translation>
     </message>
+    <message>
+        <source>Active area count is reduced to the maximum of the current settings; the areas beyond it are removed.</source>
+        <translation>有效区域数已减少为当前设置的最大值；超出的区域已被删除。</translation>
+    </message>
 </context>
 <context>
     <name>AbstractFunctionReportSettingWidget</name>

@@ -399,6 +399,110 @@ private slots:
         QVERIFY(prompts.messages.isEmpty());
     }
 
+    // A project holding more areas than the Function page's count allows with the file's input
+    // mode and functions: the window says the areas beyond were removed, the area editor keeps
+    // the areas the page counts, and neither a write nor Save As carries the areas beyond, which
+    // no input selects. Where the page allows them all, or the MZC counts them on its Area step,
+    // every area stays.
+    void areasBeyondTheFunctionCountOpened_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QString>("functions");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QStringList>("messages");
+        const QString reduced = QStringLiteral(
+            "  - Active area count is reduced to the maximum of the current settings; the areas beyond it are removed.");
+        const int rv = SensorTypeInformation::RV;
+        const int rva = SensorTypeInformation::RVA;
+        const int mzc = SensorTypeInformation::MZC;
+        // Pair input selects 32 areas, 16 with EDM, 4 with muting; fixed input 128, 20 with muting.
+        QTest::newRow("pair input, 40 areas") << rv << 7 << 40 << "" << 32 << QStringList{reduced};
+        QTest::newRow("pair input, 33 areas") << rv << 7 << 33 << "" << 32 << QStringList{reduced};
+        QTest::newRow("pair input, 32 areas") << rv << 7 << 32 << "" << 32 << QStringList();
+        QTest::newRow("pair input with muting, 10 areas") << rv << 7 << 10 << "muting" << 4 << QStringList{reduced};
+        QTest::newRow("pair input with EDM, 20 areas") << rv << 7 << 20 << "edm" << 16 << QStringList{reduced};
+        QTest::newRow("older firmware, pair input, 40 areas") << rv << 2 << 40 << "" << 32 << QStringList{reduced};
+        QTest::newRow("RVA, pair input, 40 areas") << rva << 2 << 40 << "" << 32 << QStringList{reduced};
+        QTest::newRow("RVA, fixed input with muting, 30 areas") << rva << 2 << 30 << "fixed muting" << 20 << QStringList{reduced};
+        QTest::newRow("RVA, fixed input, 100 areas") << rva << 2 << 100 << "fixed" << 100 << QStringList();
+        QTest::newRow("laser-off area among those removed")
+            << rv << 7 << 40 << "laseroff" << 32
+            << QStringList{QStringLiteral("  - Laser off mode is disabled."), reduced};
+        QTest::newRow("MZC, 100 areas") << mzc << 1 << 100 << "" << 100 << QStringList();
+    }
+
+    void areasBeyondTheFunctionCountOpened()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(int, held);
+        QFETCH(QString, functions);
+        QFETCH(int, kept);
+        QFETCH(QStringList, messages);
+        const QString path = m_dir.filePath(QStringLiteral("beyond.rwm"));
+        PluginsManager::instance()->setModelAndVersion(model, version);
+        QVERIFY(writeProject(
+            path, held + 1,
+            [&](SafetyData::SafetySensorSettings &settings) {
+                SensingSetting *sensing = settings.sensingSetting();
+                sensing->setActiveAreas(held);
+                sensing->setInputModeType(functions.contains(QLatin1String("fixed")) ? SensingSetting::FixedInputMode
+                                                                                     : SensingSetting::PairInputMode);
+                settings.mutingSetting(Protection1)->setEnabled(functions.contains(QLatin1String("muting")));
+                settings.edmSetting(Protection1)->setEnabled(functions.contains(QLatin1String("edm")));
+                if (functions.contains(QLatin1String("laseroff"))) {
+                    settings.laserOffModeSetting()->setEnabled(true);
+                    // Area 36, counted from 0.
+                    settings.laserOffModeSetting()->setAreaNumber(35);
+                }
+            },
+            [](AreaTableModel &table) {
+                for (int row = 1; row < table.rowCount(); ++row) {
+                    table.localArea(row)->setEnabled(true);
+                    table.localArea(row)->setComment(QStringLiteral("Bay %1").arg(row));
+                    if (RegionObject *region = table.localArea(row)->findRegionObject(RegionType::ProtectionRegion, 0))
+                        region->addCircle(QPointF(0, 0), 1500 + 10 * row);
+                }
+            }));
+
+        ScriptedPrompts prompts;
+        MainWindow window;
+        QVERIFY(openFor(window, path, model, version));
+
+        QStringList shown;
+        for (const auto &message : qAsConst(prompts.messages))
+            shown << message.text;
+        const QStringList expected = messages.isEmpty()
+            ? QStringList()
+            : QStringList{QStringLiteral("The file does not support the current setting.\n") + messages.join(QLatin1Char('\n'))};
+        // The MZC says the areas' resolution goes down with more than 32 areas.
+        if (model != SensorTypeInformation::MZC)
+            QCOMPARE(shown, expected);
+        auto *function = window.findChild<FunctionSelector *>();
+        auto *editor = window.findChild<AreaEditionWidget *>();
+        auto *edition = window.findChild<SensorEditionWidget *>();
+        QVERIFY(function && editor && edition);
+        if (model != SensorTypeInformation::MZC)
+            QCOMPARE(function->definedAreaCount(), kept);
+        QCOMPARE(editor->lastAreaRow(), kept);
+        const QVector<QSharedPointer<AreaObject>> areas = edition->allAreas();
+        QCOMPARE(areas.size(), kept + 1);
+        QCOMPARE(areas.last()->comment(), QStringLiteral("Bay %1").arg(kept));
+        QCOMPARE(function->isLaserOffMode(), false);
+
+        const QString saved = m_dir.filePath(QStringLiteral("beyond-saved.rwm"));
+        QFile::remove(saved);
+        prompts.fileAnswers << saved;
+        window.saveAsTriggered();
+        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        QVERIFY2(lines.contains(QStringLiteral("ActiveAreas=%1").arg(kept)),
+                 qPrintable(lines.filter(QStringLiteral("ActiveAreas=")).join(QLatin1Char(','))));
+        QCOMPARE(lines.filter(QStringLiteral("Comment=Bay %1|").arg(kept)).size(), 1);
+        QCOMPARE(lines.filter(QStringLiteral("Comment=Bay %1|").arg(kept + 1)).size(), 0);
+    }
+
     // A project whose laser-off area is none of the areas the open keeps: the window says the
     // laser-off mode was switched off, the Function page shows it off, and neither the
     // configuration a write sends nor Save As carries an area that is not there.

@@ -72,6 +72,10 @@ void TestAbstractCheckUnSupportSettings::messages_data()
         << quint64(AbstractCheckUnSupportSettings::ActiveAreasSet | AbstractCheckUnSupportSettings::EncoderSettingReset)
         << QStringList({ "  - Unsupported encoder input setting is reset to default.",
                          "  - Active area count is modified to the number of areas in the file." });
+    QTest::newRow("areas cut after the count")
+        << quint64(AbstractCheckUnSupportSettings::ActiveAreasReduced | AbstractCheckUnSupportSettings::ActiveAreasSet)
+        << QStringList({ "  - Active area count is modified to the number of areas in the file.",
+                         "  - Active area count is reduced to the maximum of the current settings; the areas beyond it are removed." });
     QTest::newRow("bits without a message") << quint64(0x8000000000000000ULL | AbstractCheckUnSupportSettings::EdmOff)
                                             << QStringList({ "  - EDM is disabled." });
 }
@@ -84,7 +88,7 @@ void TestAbstractCheckUnSupportSettings::messages()
     QCOMPARE(checker.messages(flags), lines);
     // Every correction has its own line.
     if (flags == 0)
-        QCOMPARE(checker.messages(~quint64(0)).size(), 36);
+        QCOMPARE(checker.messages(~quint64(0)).size(), 37);
 }
 
 QTEST_GUILESS_MAIN(TestAbstractCheckUnSupportSettings)
