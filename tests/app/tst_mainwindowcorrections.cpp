@@ -136,6 +136,16 @@ bool replaceProjectLine(const QString &path, const QString &prefix, const QStrin
     return replaced && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
+// Saves the window's project under a new name through Save As, as a user does, and gives the
+// lines of the file written.
+QStringList savedAsLines(MainWindow &window, ScriptedPrompts &prompts, const QString &path)
+{
+    QFile::remove(path);
+    prompts.fileAnswers << path;
+    window.saveAsTriggered();
+    return EditionWindowFixture::projectLines(path);
+}
+
 } // namespace
 
 // A project opened in the window for an older firmware is corrected, and the window lists the
@@ -492,11 +502,7 @@ private slots:
         QCOMPARE(areas.last()->comment(), QStringLiteral("Bay %1").arg(kept));
         QCOMPARE(function->isLaserOffMode(), false);
 
-        const QString saved = m_dir.filePath(QStringLiteral("beyond-saved.rwm"));
-        QFile::remove(saved);
-        prompts.fileAnswers << saved;
-        window.saveAsTriggered();
-        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("beyond-saved.rwm")));
         QVERIFY2(lines.contains(QStringLiteral("ActiveAreas=%1").arg(kept)),
                  qPrintable(lines.filter(QStringLiteral("ActiveAreas=")).join(QLatin1Char(','))));
         QCOMPARE(lines.filter(QStringLiteral("Comment=Bay %1|").arg(kept)).size(), 1);
@@ -560,11 +566,7 @@ private slots:
         QVERIFY(!collected->laserOffModeSetting()->enabled());
         QCOMPARE(collected->laserOffModeSetting()->areaNumber(), 0);
 
-        const QString saved = m_dir.filePath(QStringLiteral("laseroff-beyond-saved.rwm"));
-        QFile::remove(saved);
-        prompts.fileAnswers << saved;
-        window.saveAsTriggered();
-        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("laseroff-beyond-saved.rwm")));
         QVERIFY(lines.contains(QStringLiteral("LaserOffModeEnable=0")));
         QVERIFY(lines.contains(QStringLiteral("LaserOffModeAreaNumber=0")));
     }
@@ -636,11 +638,7 @@ private slots:
         QCOMPARE(int(second->startRestartMode()), int(InterlockSetting::StartRestartMode0));
         QCOMPARE(second->delay(), 0);
 
-        const QString saved = m_dir.filePath(QStringLiteral("dual-interlock-saved.rwm"));
-        QFile::remove(saved);
-        prompts.fileAnswers << saved;
-        window.saveAsTriggered();
-        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("dual-interlock-saved.rwm")));
         for (const char *line : {"DualProtectionEnable=0", "INTERLOCK0=1", "INTERLOCK0 StartRestartMode=1", "INTERLOCK0 Delay=3",
                                  "INTERLOCK1=0", "INTERLOCK1 StartRestartMode=0", "INTERLOCK1 Delay=0"})
             QVERIFY2(lines.contains(QLatin1String(line)), line);
@@ -681,11 +679,7 @@ private slots:
         QVERIFY(!second->enabled());
         QCOMPARE(second->maximumMutingPeriod(), 2);
 
-        const QString saved = m_dir.filePath(QStringLiteral("single-muting-saved.rwm"));
-        QFile::remove(saved);
-        prompts.fileAnswers << saved;
-        window.saveAsTriggered();
-        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("single-muting-saved.rwm")));
         for (const char *line : {"MUTING0=1", "MUTING1=0", "MUTING1 MaximumMutingPeriod=2"})
             QVERIFY2(lines.contains(QLatin1String(line)), line);
     }
@@ -755,11 +749,7 @@ private slots:
             QCOMPARE(first->points().at(first->points().size() / 2).distance, 1000);
         }
 
-        const QString saved = m_dir.filePath(QStringLiteral("operation-mode-saved.rwm"));
-        QFile::remove(saved);
-        prompts.fileAnswers << saved;
-        window.saveAsTriggered();
-        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("operation-mode-saved.rwm")));
         QVERIFY(lines.contains(QStringLiteral("DualProtectionEnable=%1").arg(int(dual))));
         const QString layout = QStringLiteral("|ProtectionCount=%1|WarningCount=%2|DualProtection=%3|")
                                    .arg(protections).arg(warnings).arg(int(dual));
@@ -825,11 +815,7 @@ private slots:
         QVERIFY(block.size() > 8);
         QCOMPARE(block.right(6).left(2), QByteArray::number(held, 16).toUpper().rightJustified(2, '0'));
 
-        const QString saved = m_dir.filePath(QStringLiteral("activeareas-saved.rwm"));
-        QFile::remove(saved);
-        prompts.fileAnswers << saved;
-        window.saveAsTriggered();
-        const QStringList lines = EditionWindowFixture::projectLines(saved);
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("activeareas-saved.rwm")));
         QVERIFY2(lines.contains(QStringLiteral("ActiveAreas=%1").arg(held)),
                  qPrintable(lines.filter(QStringLiteral("ActiveAreas=")).join(QLatin1Char(','))));
     }
@@ -948,15 +934,12 @@ private slots:
                                                              "  - Unsupported muting setting is reset to default."));
 
         // Save As writes the value the page shows.
-        const QString saved = m_dir.filePath(QStringLiteral("muting-saved.rwm"));
-        QFile::remove(saved);
-        prompts.fileAnswers << saved;
-        window.saveAsTriggered();
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("muting-saved.rwm")));
         const QString key = row == QLatin1String("InputSequenceWidget") ? QStringLiteral("MutingInputSequence")
             : row == QLatin1String("TimeIntervalWidget")             ? QStringLiteral("TimeDifferenceBetweenInputs")
             : row == QLatin1String("MaximumMutingPeriodWidget")      ? QStringLiteral("MaximumMutingPeriod")
                                                                       : QStringLiteral("MaximumOverridePeriod");
-        QVERIFY(EditionWindowFixture::projectLines(saved).contains(QStringLiteral("MUTING0 %1=%2").arg(key).arg(collected)));
+        QVERIFY(lines.contains(QStringLiteral("MUTING0 %1=%2").arg(key).arg(collected)));
     }
 
     // A project whose interlock, reference monitor, master/slave or sensing record holds a
@@ -1098,11 +1081,7 @@ private slots:
         }
 
         // Save As writes the value the page shows.
-        const QString saveAs = m_dir.filePath(QStringLiteral("choice-saved.rwm"));
-        QFile::remove(saveAs);
-        prompts.fileAnswers << saveAs;
-        window.saveAsTriggered();
-        const QStringList lines = EditionWindowFixture::projectLines(saveAs);
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("choice-saved.rwm")));
         QVERIFY2(lines.contains(saved), qPrintable(lines.filter(saved.section(QLatin1Char('='), 0, 0)).join(QLatin1Char(','))));
         if (box == QLatin1String("minWidth")) {
             // The areas' regions carry the width the page shows as well.
@@ -1174,11 +1153,8 @@ private slots:
                                                              "  - Unsupported FSoE slave address is reset to default."));
 
         // Save As writes the address the page shows.
-        const QString saved = m_dir.filePath(QStringLiteral("fsoe-saved.rwm"));
-        QFile::remove(saved);
-        prompts.fileAnswers << saved;
-        window.saveAsTriggered();
-        QVERIFY(EditionWindowFixture::projectLines(saved).contains(QStringLiteral("SlaveAddress=1")));
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("fsoe-saved.rwm")));
+        QVERIFY(lines.contains(QStringLiteral("SlaveAddress=1")));
     }
 
     // A project whose number lies outside the range of the page's spin box, or is no number at
@@ -1281,12 +1257,8 @@ private slots:
                  QStringList(QStringLiteral("The file does not support the current setting.\n  - ") + message));
 
         // Save As writes the value the box shows.
-        const QString savedPath = m_dir.filePath(QStringLiteral("number-saved.rwm"));
-        QFile::remove(savedPath);
-        prompts.fileAnswers << savedPath;
-        window.saveAsTriggered();
-        QVERIFY2(EditionWindowFixture::projectLines(savedPath).contains(saved),
-                 qPrintable(EditionWindowFixture::projectLines(savedPath).filter(key).join(QLatin1Char('|'))));
+        const QStringList lines = savedAsLines(window, prompts, m_dir.filePath(QStringLiteral("number-saved.rwm")));
+        QVERIFY2(lines.contains(saved), qPrintable(lines.filter(key).join(QLatin1Char('|'))));
     }
 };
 
