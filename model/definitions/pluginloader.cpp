@@ -133,13 +133,18 @@ QByteArray PluginLoader::expandedFile(const QString &path, Expansion &expansion)
     if (expansion.openFiles.contains(canonical) || expansion.openFiles.size() >= maxIncludeDepth)
         return emptyObject;
 
-    auto known = expansion.expanded.constFind(canonical);
+    // The includes of a file resolve against the folder it was named in, which for a file
+    // reached through links differs from its canonical folder: the same file named from two
+    // folders is two expansions.
+    const QString folder = info.absolutePath();
+    const QString expansionKey = canonical + QChar(0) + folder;
+    auto known = expansion.expanded.constFind(expansionKey);
     if (known == expansion.expanded.constEnd()) {
         expansion.openFiles.append(canonical);
         ++expansion.filesRead;
-        const QByteArray text = expand(readFile(path), info.absolutePath(), expansion);
+        const QByteArray text = expand(readFile(path), folder, expansion);
         expansion.openFiles.removeLast();
-        known = expansion.expanded.insert(canonical, text);
+        known = expansion.expanded.insert(expansionKey, text);
     }
     if (expansion.insertedSize + known->size() > maxExpandedSize)
         return emptyObject;

@@ -43,7 +43,7 @@ private:
         // up (and opens openFiles) when the file's first include is reached.
         QString loadedFile;
         bool loadedFilePending = false;
-        QHash<QString, QByteArray> expanded; // by canonical path
+        QHash<QString, QByteArray> expanded; // by canonical path and the folder it was named in
         qint64 insertedSize = 0;
         int filesRead = 0;
     };

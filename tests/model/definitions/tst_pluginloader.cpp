@@ -30,6 +30,7 @@ private slots:
     void processesEventsOncePerFileAtMost();
     void loadedFileCountsAgainstCyclesAndDepth_data();
     void loadedFileCountsAgainstCyclesAndDepth();
+    void linkedFileResolvesAgainstTheFolderItIsNamedIn();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -264,6 +265,23 @@ void TestPluginLoader::loadedFileCountsAgainstCyclesAndDepth()
 
     const QJsonObject object = m_loader.load(path(loaded));
     QCOMPARE(QJsonDocument(object).toJson(QJsonDocument::Compact), expected);
+}
+
+// One file shared through links by two folders: each link's includes resolve in the link's own
+// folder, also when both are reached in one load.
+void TestPluginLoader::linkedFileResolvesAgainstTheFolderItIsNamedIn()
+{
+    write("common/shared.set", "include(part)");
+    write("rv/part.set", "\"rv\"");
+    write("rva/part.set", "\"rva\"");
+    QVERIFY(QFile::link(path("common/shared.set"), path("rv/shared.set")));
+    QVERIFY(QFile::link(path("common/shared.set"), path("rva/shared.set")));
+    write("rv/top.set", R"({ "rv": include(shared), "rva": include(../rva/shared) })");
+
+    const QJsonObject object = m_loader.load(path("rv/top.set"));
+    QCOMPARE(object.value("rv").toString(), QStringLiteral("rv"));
+    QCOMPARE(object.value("rva").toString(), QStringLiteral("rva"));
+    QCOMPARE(readJsonFile(path("rv/top.set")), object);
 }
 
 QTEST_GUILESS_MAIN(TestPluginLoader)
