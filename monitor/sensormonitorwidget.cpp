@@ -749,7 +749,7 @@ SafetyData::SafetySensorSettings *SensorMonitorWidget::currentSensorSettings()
 {
     SafetyData::SafetySensorSettings *settings = settingsRecord();
     if (GeneralSetting *general = settings->generalSetting()) {
-        general->setAppVersion(QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("3.1.0"), QStringLiteral("2663")));
+        general->setAppVersion(GeneralSetting::currentAppVersion());
         general->setPassword(m_password);
         settings->setGeneralSetting(general);
     }

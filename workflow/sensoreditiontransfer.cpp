@@ -46,7 +46,7 @@ ProtectionType protection(int index)
 
 QString SensorEditionWidget::applicationVersionStamp()
 {
-    return QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("3.1.0"), QStringLiteral("2663"));
+    return GeneralSetting::currentAppVersion();
 }
 
 int SensorEditionWidget::singleModelProtectionCount(int areaProtections, const QList<bool> &interlocks,

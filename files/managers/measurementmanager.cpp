@@ -3,6 +3,7 @@
 #include "files/measurement/safetymeasurefile05.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
+#include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "sensor/scan/measurementresponse.h"
 #include "sensor/scan/safetylogdata.h"
@@ -72,7 +73,7 @@ MeasurementManager::~MeasurementManager()
 
 QString MeasurementManager::applicationVersionText()
 {
-    return QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("3.1.0"), QStringLiteral("2663"));
+    return GeneralSetting::currentAppVersion();
 }
 
 // ---- recording ----

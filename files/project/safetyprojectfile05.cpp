@@ -270,6 +270,11 @@ bool SafetyProjectFile05::validateWithLegacyRule()
     // A line too long to read leaves the section, and so the file, unjudged.
     if (m_readBroken || isVersionAtLeast13(general->appVersion()))
         return false;
+    // This application writes the trailer into every SD-card and FoE configuration: one of its
+    // own without it was cut short, and read as it stands it would be taken for the whole
+    // configuration with the areas and settings past the cut left at their defaults.
+    if (m_suffix.toLower() == rwtSuffix() && general->appVersion() == GeneralSetting::currentAppVersion())
+        return false;
     // Without a trailer nothing vouches for the file but its content: one in which not a single
     // section of a project can be found (stored unscrambled, damaged, foreign or empty) would be
     // read as the defaults and presented as a project.

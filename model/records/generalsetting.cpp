@@ -3,6 +3,11 @@
 #include <QDate>
 #include <QDateTime>
 
+QString GeneralSetting::currentAppVersion()
+{
+    return QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("3.1.0"), QStringLiteral("2663"));
+}
+
 QString GeneralSetting::todayText()
 {
     // Asking for the local date reads the time zone each time, and every new record asks: the

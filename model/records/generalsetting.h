@@ -59,6 +59,9 @@ public:
 
     // Today's local date as "yyyy/MM/dd", the default of the date.
     static QString todayText();
+    // "Ver_3.1.0:Rev_2663": the application version this application writes into every
+    // configuration it saves, sends or records.
+    static QString currentAppVersion();
 
 public slots:
     void init();

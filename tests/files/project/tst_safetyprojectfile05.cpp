@@ -5,6 +5,7 @@
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
 #include "model/records/safetysensorsettings.h"
+#include "model/records/sensingsetting.h"
 #include "areatablefixture.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
@@ -231,6 +232,54 @@ private slots:
         QVERIFY(file.close());
     }
 
+    // An SD-card or FoE configuration this application wrote, cut anywhere (a card pulled while
+    // copying), never opens: read as it stands it would pass for the whole configuration, with
+    // what lay past the cut left at its defaults.
+    void ownConfigurationCutShortNeverOpens_data()
+    {
+        QTest::addColumn<bool>("scrambled");
+        QTest::addColumn<double>("kept");
+        for (const bool scrambled : { false, true }) {
+            for (const double kept : { 0.2, 0.5, 0.9, 0.999 }) {
+                QTest::addRow("%s, %g of it", scrambled ? "scrambled" : "plain", kept) << scrambled << kept;
+            }
+        }
+    }
+
+    void ownConfigurationCutShortNeverOpens()
+    {
+        QFETCH(bool, scrambled);
+        QFETCH(double, kept);
+        const QString path = tempPath(QStringLiteral("own.rwt"));
+        QFile::remove(path);
+        SafetySensorSettings settings;
+        settings.generalSetting()->setAppVersion(GeneralSetting::currentAppVersion());
+        settings.generalSetting()->setUserName(QStringLiteral("Bob"));
+        settings.sensingSetting()->setActiveAreas(7);
+        {
+            SafetyProjectFile05 file(SafetyProjectFile05::WriteMode);
+            QVERIFY(file.open(path, scrambled));
+            file.writeSettings(&settings);
+            QVERIFY(file.close());
+        }
+        QByteArray bytes = readBytes(path);
+        {
+            // Whole, it opens.
+            SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+            QVERIFY(file.open(path, scrambled));
+            QCOMPARE(file.readSettings()->sensingSetting()->activeAreas(), 7);
+            QVERIFY(file.close());
+        }
+        // Cut at a line end, as a copy that stopped between two writes leaves it.
+        int cut = bytes.lastIndexOf('\n', int(bytes.size() * kept));
+        QVERIFY(cut > 0);
+        bytes.truncate(cut + 1);
+        writeBytes(path, bytes);
+        SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        QVERIFY(!file.open(path, scrambled));
+        QVERIFY(!file.readSettings());
+    }
+
     void validationByKind_data()
     {
         QTest::addColumn<QString>("suffix");
@@ -254,6 +303,13 @@ private slots:
         QTest::newRow("rwmk, version 1.2") << "rwmk" << legacy("App:Ver_1.2") << true << trailer;
         QTest::newRow("rwmkt, version 0.9") << "rwmkt" << legacy("App:Ver_0.9") << true << trailer;
         QTest::newRow("rwmk, version 1.3") << "rwmk" << legacy("App:Ver_1.3") << false << trailer;
+        // This application writes no trailer into the second project kind.
+        QTest::newRow("rwmk, this application's version") << "rwmk" << legacy("Ver_3.1.0:Rev_2663") << true << trailer;
+        QTest::newRow("rwmkt without marker, this application's version")
+            << "rwmkt" << legacy("Ver_3.1.0:Rev_2663") << true << trailer;
+        // It writes one into every SD-card and FoE configuration.
+        QTest::newRow("rwt, this application's version") << "rwt" << legacy("Ver_3.1.0:Rev_2663") << false << trailer;
+        QTest::newRow("RWT, this application's version") << "RWT" << legacy("Ver_3.1.0:Rev_2663") << false << trailer;
         QTest::newRow("RWT, version 2.0") << "RWT" << legacy("App:Ver_2.0") << false << trailer;
         QTest::newRow("rwmkt, no version") << "rwmkt" << QByteArray("[General]\nUser Name=Bob\n") << true << trailer;
         // Without a trailer, a file in which no section of a project is found is none.
