@@ -66,6 +66,11 @@ QTableView *formErrorTable(const char *objectName)
     auto *table = new QTableView;
     table->setObjectName(QLatin1String(objectName));
     table->horizontalHeader()->setStretchLastSection(true);
+    // Explanations wrap in their column: the rows follow the width of the columns (the stretched
+    // one follows the page's width), so no line of a cause or remedy is cut off. The header
+    // tells of a new width before it holds it: the rows are fitted once it does.
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, table,
+                     &QTableView::resizeRowsToContents, Qt::QueuedConnection);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     return table;

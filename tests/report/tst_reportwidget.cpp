@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -266,6 +267,8 @@ private slots:
     void errorLogAnswers_data();
     void errorLogAnswers();
     void errorLogClearLocksRefresh();
+    void errorRowsKeepTheirWholeText_data();
+    void errorRowsKeepTheirWholeText();
     void errorTextsFollowTheModel_data();
     void errorTextsFollowTheModel();
     void detectionLogAnswers();
@@ -552,6 +555,61 @@ void TestReportWidget::errorLogClearLocksRefresh()
     QVERIFY(clear->isEnabled());
     QVERIFY(!refresh->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), TestWaits::eventMs);
+}
+
+void TestReportWidget::errorRowsKeepTheirWholeText_data()
+{
+    QTest::addColumn<int>("versionType");
+
+    QTest::newRow("with ages") << 7;
+    QTest::newRow("without ages") << 2;
+}
+
+// Each error row stays as high as its wrapped explanation when the page is made narrower after
+// the read: no cause or remedy line is cut off at the bottom of its row.
+void TestReportWidget::errorRowsKeepTheirWholeText()
+{
+    QFETCH(int, versionType);
+
+    PageOnScanner s(versionType, false);
+    QVERIFY(s.h.ready);
+    // Scanner errors 7, 27 and 106: codes 71 (internal), 91 (encoder velocity) and 170
+    // (distance to the reference object), one and two long lines; enough of them that both
+    // tables scroll before and after.
+    QList<EmulatorLiveData::ErrorEntry> ram;
+    QList<EmulatorLiveData::ErrorEntry> flash;
+    for (int round = 0; round < 4; ++round) {
+        for (int error : {7, 27, 106}) {
+            ram.append({error, quint32(60 - ram.size())});
+            flash.append({error, 0});
+        }
+    }
+    s.h.emulator->liveData().setErrorLog(ram, flash);
+    QSignalSpy read(s.h.sensor.get(), &SafetySensor::errorLogReady);
+    clickTab(s.page, 1);
+    QVERIFY(read.wait(TestWaits::eventMs));
+
+    s.page.resize(420, 800);
+    for (const char *name : {"ramErrorTable", "flashErrorTable"}) {
+        auto *table = child<QTableView>(s.page, name);
+        const QAbstractItemModel *model = table->model();
+        QCOMPARE(model->rowCount(), 12);
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const QFontMetrics metrics(table->font());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, 1).data().toString();
+            QVERIFY(text.contains(QLatin1Char('\n')));
+            // The height the explanation takes, wrapped at the width of its column as it is now.
+            const auto needed = [&]() {
+                return metrics.boundingRect(QRect(0, 0, table->columnWidth(1) - 2 * margin, 100000),
+                                            Qt::AlignLeft | Qt::TextWordWrap, text).height();
+            };
+            QTRY_VERIFY2(table->rowHeight(row) >= needed(),
+                         qPrintable(QStringLiteral("%1 row %2: %3 px for %4 px (column %6 px) of '%5'")
+                                        .arg(QLatin1String(name)).arg(row).arg(table->rowHeight(row))
+                                        .arg(needed()).arg(text).arg(table->columnWidth(1))));
+        }
+    }
 }
 
 void TestReportWidget::errorTextsFollowTheModel_data()
