@@ -521,6 +521,15 @@ void EncoderInputSettingWidget::setEncoderPatternSetting(const QVector<EncoderPa
             if (pattern)
                 copyPattern(patterns.at(row), *pattern);
         }
+        // A file or a scanner may give a static area beyond the active ones, which the area
+        // selector cannot show: it showed area 1 while the pattern kept sending the other. Such
+        // a pattern takes area 1, as when the area count shrinks; no area (255) stays.
+        for (int row = 0; m_activeAreaCount > 0 && row < m_patternModel->rowCount(); ++row) {
+            const QSharedPointer<EncoderPatternSetting> pattern = m_patternModel->pattern(row);
+            const int area = pattern ? pattern->staticArea() : 0;
+            if (area >= m_activeAreaCount && area != EncoderPatternSetting::NoArea)
+                pattern->setStaticArea(0);
+        }
     }
     if (m_patternList)
         m_patternList->setCurrentSelectedIndex(0);

@@ -1,3 +1,4 @@
+#include "encoder/areachoice/selectareacombobox.h"
 #include "encoder/grid/encoderangularspeedtable.h"
 #include "encoder/input/encoderinputsettingwidget.h"
 #include "encoder/patternlist/encoderpatternmodel.h"
@@ -162,6 +163,7 @@ private slots:
     void fourInputStaticsStayInsideLimits();
     void areaClamp();
     void areaClampReachesEveryGrid_data();
+    void loadedStaticAreasBeyondTheCount();
     void areaClampReachesEveryGrid();
     void rangeVerdicts_data();
     void rangeVerdicts();
@@ -803,6 +805,35 @@ void TestEncoderInputSettingWidget::areaClamp()
     QCOMPARE(w.pattern(0)->selectAreas(), (QList<int>{0, 2}));
     QCOMPARE(w.pattern(1)->staticArea(), 0);
     QCOMPARE(staticArea.count(), 1);
+}
+
+// Patterns loaded into a page with fewer active areas than their static areas name take area 1
+// for them, as after a smaller area count: the area selector shows what the pattern sends, also
+// for a pattern opened later. No area stays no area.
+void TestEncoderInputSettingWidget::loadedStaticAreasBeyondTheCount()
+{
+    Page w;
+    w.page.setActiveAreaCount(4);
+    w.page.setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 5),
+                                     EncoderPatternSetting(nullptr, StaticInput, 4),
+                                     EncoderPatternSetting(nullptr, StaticInput, 3),
+                                     EncoderPatternSetting(nullptr, EncoderInput, 255)});
+    QComboBox *selector = w.page.patternEditor()->areaSelector()->findChild<QComboBox *>();
+    QVERIFY(selector);
+    QCOMPARE(w.page.currentPatternRow(), 0);
+    QCOMPARE(selector->count(), 4);
+    QCOMPARE(selector->currentText(), QStringLiteral("Area 1"));
+    QCOMPARE(w.pattern(0)->staticArea(), 0);
+    QCOMPARE(w.pattern(1)->staticArea(), 0);
+    QCOMPARE(w.pattern(2)->staticArea(), 3);
+    QCOMPARE(w.pattern(3)->staticArea(), 255);
+
+    w.page.patternList()->setCurrentSelectedIndex(1);
+    QCOMPARE(selector->currentText(), QStringLiteral("Area 1"));
+    QCOMPARE(w.pattern(1)->staticArea(), 0);
+    w.page.patternList()->setCurrentSelectedIndex(2);
+    QCOMPARE(selector->currentText(), QStringLiteral("Area 4"));
+    QCOMPARE(w.pattern(2)->staticArea(), 3);
 }
 
 void TestEncoderInputSettingWidget::areaClampReachesEveryGrid_data()
