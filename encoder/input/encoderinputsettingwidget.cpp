@@ -518,8 +518,12 @@ void EncoderInputSettingWidget::setEncoderPatternSetting(const QVector<EncoderPa
     if (m_patternModel) {
         for (int row = 0; row < m_patternModel->rowCount() && row < patterns.size(); ++row) {
             const QSharedPointer<EncoderPatternSetting> pattern = m_patternModel->pattern(row);
-            if (pattern)
+            if (pattern) {
                 copyPattern(patterns.at(row), *pattern);
+                // The grid shows the four-input velocity ranges inside the limits of the pulse
+                // counts and in order; a pattern not opened is sent as it would show.
+                fitGridAndStatics4Input(*pattern);
+            }
         }
         // A file or a scanner may give a static area beyond the active ones, which the area
         // selector cannot show: it showed area 1 while the pattern kept sending the other. Such

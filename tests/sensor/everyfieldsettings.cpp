@@ -297,12 +297,14 @@ void fill(SafetyData::SafetySensorSettings &s, int model, int versionType, const
             fixed.setIndepend1_ToSpeed_4Input(1200);
             fixed.setIndepend2_FromSpeed_4Input(-1300);
             fixed.setIndepend2_ToSpeed_4Input(1400);
-            fixed.setIndepend3_FromSpeed_4Input(-1500);
-            fixed.setIndepend3_ToSpeed_4Input(1600);
-            fixed.setIndepend4_FromSpeed_4Input(-1700);
-            fixed.setIndepend4_ToSpeed_4Input(1800);
+            // Encoders 3 and 4 count 80 and 90 pulses: their ranges and the grid's velocities
+            // stay inside 1111 cm/s.
+            fixed.setIndepend3_FromSpeed_4Input(-1000);
+            fixed.setIndepend3_ToSpeed_4Input(1050);
+            fixed.setIndepend4_FromSpeed_4Input(-1060);
+            fixed.setIndepend4_ToSpeed_4Input(1100);
             EncoderPatternSetting &grid = patterns[1];
-            grid.setSpeeds4Input({EncoderSpeedArgs(2000, 500, 0), EncoderSpeedArgs(499, -300, 0), EncoderSpeedArgs(-301, -2000, 0)});
+            grid.setSpeeds4Input({EncoderSpeedArgs(1100, 500, 0), EncoderSpeedArgs(499, -300, 0), EncoderSpeedArgs(-301, -1100, 0)});
             grid.setAngularSpeeds4Input({EncoderSpeedArgs(-360, 40, 0), EncoderSpeedArgs(41, 360, 0)});
             // [angular range][velocity range]
             grid.setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{

@@ -164,6 +164,8 @@ private slots:
     void areaClamp();
     void areaClampReachesEveryGrid_data();
     void loadedStaticAreasBeyondTheCount();
+    void loadedGridRangesFitTheLimits_data();
+    void loadedGridRangesFitTheLimits();
     void areaClampReachesEveryGrid();
     void rangeVerdicts_data();
     void rangeVerdicts();
@@ -834,6 +836,49 @@ void TestEncoderInputSettingWidget::loadedStaticAreasBeyondTheCount()
     w.page.patternList()->setCurrentSelectedIndex(2);
     QCOMPARE(selector->currentText(), QStringLiteral("Area 4"));
     QCOMPARE(w.pattern(2)->staticArea(), 3);
+}
+
+void TestEncoderInputSettingWidget::loadedGridRangesFitTheLimits_data()
+{
+    QTest::addColumn<QVector<EncoderSpeedArgs> >("loaded");
+    QTest::addColumn<QVector<EncoderSpeedArgs> >("fitted");
+    // Pulse counts of 1000 allow -100 ... 100 cm/s.
+    QTest::newRow("past both limits") << ranges({{2500, 50}, {49, -3000}}) << ranges({{100, 50}, {49, -100}});
+    QTest::newRow("overlap") << ranges({{2000, -20}, {-10, -2000}}) << ranges({{100, -20}, {-21, -100}});
+    QTest::newRow("gap") << ranges({{80, 40}, {20, -50}}) << ranges({{80, 40}, {39, -50}});
+    QTest::newRow("rising instead of falling") << ranges({{-100, -11}, {-10, 100}})
+                                               << ranges({{-99, -99}, {-100, -100}});
+    QTest::newRow("at the limits") << ranges({{100, 0}, {-1, -100}}) << ranges({{100, 0}, {-1, -100}});
+}
+
+// Patterns loaded into the page keep their grid's velocity ranges inside the limits of the pulse
+// counts and in order, as the grid shows them: a pattern never opened sends what it would show,
+// where it sent the ranges as loaded, past the limits or overlapping.
+void TestEncoderInputSettingWidget::loadedGridRangesFitTheLimits()
+{
+    QFETCH(QVector<EncoderSpeedArgs>, loaded);
+    QFETCH(QVector<EncoderSpeedArgs>, fitted);
+    Page w;
+    w.page.setActiveAreaCount(8);
+    w.page.setEncoderPulses({1000, 1000, 1000, 1000});
+    w.page.setEncoderInput34Checked(true);
+    EncoderPatternSetting grid(nullptr, EncoderInput);
+    grid.setSpeeds4Input(loaded);
+    grid.setAngularSpeeds4Input(ranges({{-360, 360}}));
+    grid.setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{{EncoderSpeedArgs(0, 0, 1), EncoderSpeedArgs(0, 0, 2)}});
+    grid.setStatic1234_FromSpeed_4Input(-2000);
+    grid.setStatic1234_ToSpeed_4Input(2000);
+    w.page.setEncoderPatternSetting({EncoderPatternSetting(nullptr, StaticInput, 0), grid});
+    QCOMPARE(w.page.currentPatternRow(), 0);
+    QCOMPARE(w.pattern(1)->speeds4Input(), fitted);
+    QCOMPARE(w.pattern(1)->static1234_FromSpeed_4Input(), -100);
+    QCOMPARE(w.pattern(1)->static1234_ToSpeed_4Input(), 100);
+
+    // Opened, the grid shows the same ranges and the pattern keeps them.
+    w.page.patternList()->setCurrentSelectedIndex(1);
+    QCOMPARE(w.page.currentPatternRow(), 1);
+    QCOMPARE(w.page.patternEditor()->angularSpeedTable()->velocitySpeeds(), fitted);
+    QCOMPARE(w.pattern(1)->speeds4Input(), fitted);
 }
 
 void TestEncoderInputSettingWidget::areaClampReachesEveryGrid_data()
