@@ -188,16 +188,20 @@ QString regionLineSeparator(const AreaObject &area)
     return QStringLiteral(":");
 }
 
-// A whole number as an area item gives it: text that is no whole number reads as 0, a whole
-// number beyond int is held at the nearer bound of int.
-int itemNumber(const QString &value)
+// A whole number as an area item gives it, a whole number beyond int held at the nearer bound
+// of int. None for a value that is no whole number: such an item is malformed and leaves its
+// setting as it is, instead of reading as 0 (a count of 0 would remove every region of the kind
+// with its outline, a flag of 0 would switch muting or dual protection off).
+std::optional<int> itemNumber(QStringView value)
 {
     bool ok = false;
     const int number = value.toInt(&ok, 10);
     if (ok)
         return number;
     const qlonglong wide = value.toLongLong(&ok, 10);
-    return ok ? int(qBound<qlonglong>(std::numeric_limits<int>::min(), wide, std::numeric_limits<int>::max())) : 0;
+    if (!ok)
+        return std::nullopt;
+    return int(qBound<qlonglong>(std::numeric_limits<int>::min(), wide, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -349,9 +353,12 @@ void AreaTextForm::read(AreaObject &area, const QString &content)
                     area.setChangeState(true);
                 }
             } else if (key == QLatin1String("ProtectionCount")) {
-                protectionCount = value.toString();
+                // The last count that is a number counts.
+                if (itemNumber(value))
+                    protectionCount = value.toString();
             } else if (key == QLatin1String("WarningCount")) {
-                warningCount = value.toString();
+                if (itemNumber(value))
+                    warningCount = value.toString();
             } else {
                 applyItem(area, key, value.toString());
             }
@@ -424,7 +431,7 @@ int AreaTextForm::switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartS
     // regions of the kind down to it by removing regions. A region the text keeps but switches
     // off is switched off first, as far as the count is below the enabled regions, so that it is
     // kept instead of removed: undo and redo then give back an area whose regions were all off.
-    const int counted = qBound(0, itemNumber(count), int(AreaObject::MaxRegionsOfKind));
+    const int counted = qBound(0, itemNumber(count).value_or(0), int(AreaObject::MaxRegionsOfKind));
     // A region switched off has its line but no part in the count. An area that holds fewer
     // regions of the kind than the text has lines of it first takes a region for every line
     // the count leaves out, else the last lines would find no region and be lost.
@@ -450,8 +457,17 @@ int AreaTextForm::switchOffAsTheLinesSay(AreaObject &area, RegionTextForm::PartS
 
 void AreaTextForm::applyItem(AreaObject &area, QStringView key, const QString &value)
 {
+    if (key == QLatin1String("Comment")) {
+        // Items are split at "=" and the parameter separator, so the value holds neither.
+        area.m_params.setComment(value);
+        area.setChangeState(true);
+        return;
+    }
     // Counts are clamped further by the area.
-    const int number = itemNumber(value);
+    const std::optional<int> read = itemNumber(value);
+    if (!read)
+        return;
+    const int number = *read;
     if (key == QLatin1String("Type")) {
         // Only the two area types exist; any other value is a malformed item.
         const bool known = number == AreaObject::ReferenceAreaType || number == AreaObject::NormalAreaType;
@@ -461,10 +477,6 @@ void AreaTextForm::applyItem(AreaObject &area, QStringView key, const QString &v
             area.applyEnableRules();
             area.endUpdate();
         }
-    } else if (key == QLatin1String("Comment")) {
-        // Items are split at "=" and the parameter separator, so the value holds neither.
-        area.m_params.setComment(value);
-        area.setChangeState(true);
     } else if (key == QLatin1String("ScanSkipCount")) {
         if (number != area.m_params.scanSkipCount()) {
             area.m_params.setScanSkipCount(number);

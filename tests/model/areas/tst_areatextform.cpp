@@ -31,6 +31,9 @@ private slots:
     void emptyCommentItemMarksRegionsChanged();
     void readingAnnouncesOnceAfterTheModelRefresh();
     void malformedItemsAreSkipped();
+    void itemsThatAreNoNumberAreSkipped_data();
+    void itemsThatAreNoNumberAreSkipped();
+    void lastCountThatIsANumberCounts();
     void regionCountsAreClamped_data();
     void regionCountsAreClamped();
     void lineOfAnotherKindIsSkipped();
@@ -211,6 +214,52 @@ void TestAreaTextForm::malformedItemsAreSkipped()
     QCOMPARE(area->content(), before);
     area->setContent(QString());
     QCOMPARE(area->content(), before);
+}
+
+void TestAreaTextForm::itemsThatAreNoNumberAreSkipped_data()
+{
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("protection count") << false << "ProtectionCount=x";
+    QTest::newRow("warning count") << false << "WarningCount=two";
+    QTest::newRow("muting") << false << "Muting=on";
+    QTest::newRow("dual protection") << true << "DualProtection=yes";
+    QTest::newRow("enabled") << false << "Enabled=yes";
+    QTest::newRow("scan skip count") << false << "ScanSkipCount=one";
+    QTest::newRow("steps factor") << false << "StepsFactor=2x";
+    QTest::newRow("total steps with a fraction") << false << "TotalSteps=1440.5";
+    QTest::newRow("steps count") << false << "StepsCount=lots";
+    QTest::newRow("type") << false << "Type=normal";
+}
+
+void TestAreaTextForm::itemsThatAreNoNumberAreSkipped()
+{
+    QFETCH(bool, dual);
+    QFETCH(QString, item);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setDualProtectionEnabled(dual);
+    area->setMutingEnabled(true);
+    area->setScanSkipCount(1);
+    AreaTestSupport::fillRegion(*area, 0, 1500);
+    const QStringList regions = layout(*area);
+    QCOMPARE(regions, dual ? (QStringList{ "3:0", "3:1", "19:0", "19:1" }) : (QStringList{ "3:0", "19:0", "4:0", "4:1" }));
+    const QString before = area->content();
+
+    // A malformed item leaves its setting as it is: it is not read as 0, which would remove
+    // the regions of a kind with their outlines or switch a function off.
+    area->setContent(QStringLiteral("Area=1|") + item + QStringLiteral("|\n"));
+    QCOMPARE(layout(*area), regions);
+    QCOMPARE(area->regionObjectAt(0)->point(100).distance, 1500);
+    QCOMPARE(area->content(), before);
+}
+
+void TestAreaTextForm::lastCountThatIsANumberCounts()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setContent(QStringLiteral("Area=1|ProtectionCount=2|WarningCount=1|ProtectionCount=two|WarningCount=|\n"));
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "3:1", "4:0" }));
 }
 
 void TestAreaTextForm::regionCountsAreClamped_data()
