@@ -302,6 +302,9 @@ private:
     bool m_holdSnapshot = false;
     // Set by the table while it loads areas whose history it resets when the load ends.
     bool m_snapshotsHeld = false;
+    // True while a region removal that found no region at its place reads the area's text form
+    // back without the region's line.
+    bool m_removingByTextForm = false;
     // The text the text reader has just read, while the read ends: the snapshot the end records
     // is this text when writing the area gives exactly the same characters. A read while the
     // snapshots are held keeps it for the history reset that ends the load; the next change or

@@ -3,6 +3,8 @@
 #include "model/regions/abstractregionfactory.h"
 #include "model/regions/regionobject.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // Whether one region line of the text form is the line of the region (type, id). Items are
@@ -195,6 +197,14 @@ void AreaRegionLayout::removeRegion(int type, int id)
 
 void AreaRegionLayout::removeByTextForm(int type, int id)
 {
+    // The text read back brings the counts of its kinds to those it holds, which can call for
+    // the same removal that failed: that one is not tried through the text form again, else the
+    // read and the removal would call each other without end. The removal then removes
+    // nothing, as the count loops expect of a removal that finds nothing.
+    if (m_area.m_removingByTextForm) {
+        return;
+    }
+    const QScopedValueRollback<bool> removing(m_area.m_removingByTextForm, true);
     const QStringList lines = m_area.content().split(m_area.m_fieldSeparator, Qt::KeepEmptyParts);
     QString text;
     for (const QString &line : lines) {

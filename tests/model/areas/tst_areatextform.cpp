@@ -34,6 +34,7 @@ private slots:
     void itemsThatAreNoNumberAreSkipped_data();
     void itemsThatAreNoNumberAreSkipped();
     void lastCountThatIsANumberCounts();
+    void readingThatRemovesThroughTheTextFormEnds();
     void regionCountsAreClamped_data();
     void regionCountsAreClamped();
     void lineOfAnotherKindIsSkipped();
@@ -260,6 +261,27 @@ void TestAreaTextForm::lastCountThatIsANumberCounts()
     const auto area = makeArea(&m_rv, 1, 3);
     area->setContent(QStringLiteral("Area=1|ProtectionCount=2|WarningCount=1|ProtectionCount=two|WarningCount=|\n"));
     QCOMPARE(layout(*area), (QStringList{ "3:0", "3:1", "4:0" }));
+}
+
+void TestAreaTextForm::readingThatRemovesThroughTheTextFormEnds()
+{
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setDualProtectionEnabled(true);
+    area->setMutingEnabled(true);
+    area->addRegion(RegionType::MutingRegion);
+    // A muting region more than protection regions, under a number another muting region holds.
+    area->findRegionObject(RegionType::MutingRegion, 2)->setId(0);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "3:1", "19:0", "19:1", "19:0" }));
+
+    // Bringing the muting regions to one per protection region finds none to remove at number 2
+    // and falls back to reading the text form, whose read asks for the same removal again.
+    area->setContent(QStringLiteral("Area=1|Muting=1|\n"));
+    QCOMPARE(layout(*area).mid(0, 4), (QStringList{ "3:0", "3:1", "19:0", "19:1" }));
+    for (int id = 0; id < 2; ++id) {
+        const RegionObject *muting = area->findRegionObject(RegionType::MutingRegion, id);
+        QVERIFY(muting);
+        QCOMPARE(muting->masterRegion(), area->findRegion(RegionType::ProtectionRegion, id));
+    }
 }
 
 void TestAreaTextForm::regionCountsAreClamped_data()
