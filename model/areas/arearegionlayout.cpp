@@ -69,7 +69,8 @@ QSharedPointer<AbstractRegionObject> AreaRegionLayout::addRegion(RegionType::Reg
 
     if (type == RegionType::ProtectionRegion) {
         const QSharedPointer<AbstractRegionObject> present = m_area.regionAt(n);
-        if (present && present->zoneType() == RegionType::ProtectionRegion) {
+        const bool takenOver = present && present->zoneType() == RegionType::ProtectionRegion;
+        if (takenOver) {
             // A disabled protection region already holds this place: it takes over the new
             // region's state and stays the region the area (and its muting region) refers to.
             present->setContent(region->content(), QStringList());
@@ -79,7 +80,9 @@ QSharedPointer<AbstractRegionObject> AreaRegionLayout::addRegion(RegionType::Reg
             m_area.insert(n, region);
         }
         m_area.updateCount(RegionType::ProtectionRegion);
-        m_area.addMutingRegion(region);
+        if (!takenOver || !takeOverMutingRegion(region)) {
+            m_area.addMutingRegion(region);
+        }
     } else if (type == RegionType::MutingRegion) {
         m_area.connectRegion(region.data(), false);
         const int position = m_area.m_protectionCount + m_area.regionCount(RegionType::MutingRegion);
@@ -119,6 +122,36 @@ void AreaRegionLayout::addMutingRegion(QSharedPointer<AbstractRegionObject> mast
     m_area.insert(qBound(0, m_area.m_protectionCount + n, m_area.size()), region);
     m_area.resetHistoryWhenDone();
     m_area.updateCount(RegionType::MutingRegion);
+}
+
+bool AreaRegionLayout::takeOverMutingRegion(const QSharedPointer<AbstractRegionObject> &master)
+{
+    if (!m_area.m_muting || !master) {
+        return false;
+    }
+    // The disabled muting region of a protection region that takes its place again is that
+    // region's muting region: it follows it again, instead of a second muting region made for
+    // it under a number another muting region holds. It is the one tied to the protection
+    // region, or, before the ties are made, the one of the protection region's number.
+    for (const auto &present : qAsConst(m_area)) {
+        RegionObject *muting = AreaObject::regionObject(present);
+        if (!muting || muting->zoneType() != RegionType::MutingRegion || muting->isEnabled()) {
+            continue;
+        }
+        const QSharedPointer<AbstractRegionObject> followed = muting->masterRegion();
+        if (followed != master && (followed || muting->id() != master->id())) {
+            continue;
+        }
+        const int n = m_area.regionCount(RegionType::MutingRegion);
+        muting->setId(n);
+        muting->setZoneLabel(RegionType::MutingRegion);
+        muting->setMasterRegion(master);
+        muting->setEnabled(true);
+        m_area.resetHistoryWhenDone();
+        m_area.updateCount(RegionType::MutingRegion);
+        return true;
+    }
+    return false;
 }
 
 void AreaRegionLayout::removeRegion(int position)

@@ -33,6 +33,9 @@ private:
     void removeEveryRegion(int type);
     void renumberAfterRemoval(int type, int removedId, int remaining);
     void removeByTextForm(int type, int id);
+    // Switches the disabled muting region of a protection region that took its place again back
+    // on for it; false when the area holds none.
+    bool takeOverMutingRegion(const QSharedPointer<AbstractRegionObject> &master);
 
     AreaObject &m_area;
 };

@@ -35,6 +35,8 @@ private slots:
     void itemsThatAreNoNumberAreSkipped();
     void lastCountThatIsANumberCounts();
     void readingThatRemovesThroughTheTextFormEnds();
+    void protectionTakenOverKeepsItsMutingRegion_data();
+    void protectionTakenOverKeepsItsMutingRegion();
     void regionCountsAreClamped_data();
     void regionCountsAreClamped();
     void lineOfAnotherKindIsSkipped();
@@ -282,6 +284,35 @@ void TestAreaTextForm::readingThatRemovesThroughTheTextFormEnds()
         QVERIFY(muting);
         QCOMPARE(muting->masterRegion(), area->findRegion(RegionType::ProtectionRegion, id));
     }
+}
+
+void TestAreaTextForm::protectionTakenOverKeepsItsMutingRegion_data()
+{
+    QTest::addColumn<QString>("items");
+
+    // Dual protection switched on while the area is a reference area: the disabled protection
+    // region takes the place of the first one again, and with it its muting region.
+    QTest::newRow("reference area between") << "Muting=1|Type=1|DualProtection=1|Type=2|";
+    QTest::newRow("area enabled between") << "Muting=1|Type=1|Enabled=1|DualProtection=1|Type=2|Enabled=1|";
+}
+
+void TestAreaTextForm::protectionTakenOverKeepsItsMutingRegion()
+{
+    QFETCH(QString, items);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setContent(QStringLiteral("Area=1|") + items + QStringLiteral("\n"));
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "3:1", "19:0", "19:1" }));
+    for (int id = 0; id < 2; ++id) {
+        QCOMPARE(area->findRegionObject(RegionType::MutingRegion, id)->masterRegion(),
+                 area->findRegion(RegionType::ProtectionRegion, id));
+    }
+
+    // What was read writes a text that reads back into the same area.
+    const auto again = makeArea(&m_rv, 1, 3);
+    again->setContent(area->content());
+    QCOMPARE(layout(*again), layout(*area));
+    QCOMPARE(again->content(), area->content());
 }
 
 void TestAreaTextForm::regionCountsAreClamped_data()
