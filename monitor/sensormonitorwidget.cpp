@@ -709,6 +709,9 @@ void SensorMonitorWidget::applyBackgroundArea(SafetyData::SafetySensorSettings *
         if (withTolerance)
             areas.first()->setTolerance(reference->tolerance());
         m_areaView->setBackgroundArea(areas.first().data());
+        // Set again, the background shows: the display panel's choice stays what is shown.
+        if (m_plotPanel)
+            m_plotPanel->applyVisibility();
     } else {
         m_areaView->setBackgroundArea(nullptr);
     }

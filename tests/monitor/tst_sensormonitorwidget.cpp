@@ -861,6 +861,55 @@ private slots:
         QCOMPARE(w.page->areaView()->backgroundArea(), nullptr);
     }
 
+    void hiddenReferenceStaysHiddenWhenTheSettingsComeAgain_data()
+    {
+        QTest::addColumn<bool>("languageChange");
+        QTest::newRow("settings read again") << false;
+        QTest::newRow("language switched") << true;
+    }
+
+    // The user hid the reference area in the display panel: a configuration applied again (read
+    // again, or re-applied for a new language) keeps it hidden.
+    void hiddenReferenceStaysHiddenWhenTheSettingsComeAgain()
+    {
+        QFETCH(bool, languageChange);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.dock("plotVisiblePanelDock")->show();
+        w.page->setSensor(h.sensor.get());
+        QVERIFY(h.sensor->isConnected());
+        SafetySensorSettings record;
+        record.referenceMonitorSetting()->setEnabled(true);
+        emit h.sensor->sensorSettingsReady(&record);
+        QGraphicsItemGroup *group = w.page->areaView()->backgroundGroup();
+        QVERIFY(group);
+        QVERIFY(group->isVisible());
+
+        auto *row = w.page->plotPanel()->panelWidget()->findChild<QWidget *>(QStringLiteral("referenceRow"));
+        QVERIFY(row);
+        auto *box = row->findChild<QAbstractButton *>(QStringLiteral("visibleCheckBox"));
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!group->isVisible());
+
+        if (languageChange) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(w.page, &change);
+        } else {
+            emit h.sensor->sensorSettingsReady(&record);
+        }
+        QCOMPARE(w.page->areaView()->backgroundGroup(), group);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!group->isVisible());
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(group->isVisible());
+    }
+
     // The reference outline the scanner holds, read with its configuration, is the one drawn
     // behind the live scan.
     void readReferenceOutlineDrawnBehind()
