@@ -114,6 +114,10 @@ ReportWidget::ReportWidget(QWidget *parent)
                                    {false, false}, 0, SensingSetting::PairInputMode);
 
     buildForm();
+    // A reset shows every row again: the rows of a log not read yet are hidden anew.
+    for (ErrorLogModel *model : {m_ramErrorModel.data(), m_flashErrorModel.data()})
+        connect(model, &QAbstractItemModel::modelReset, this, &ReportWidget::showErrorRows);
+    showErrorRows();
 
     connect(ui->clearErrorLog, &QPushButton::clicked, this, &ReportWidget::clearErrorLogClicked);
     connect(ui->refreshErrorLog, &QPushButton::clicked, this, &ReportWidget::readErrorLogClicked);
@@ -537,6 +541,14 @@ void ReportWidget::showErrorUpdateTime()
     ui->updateTimeLabel->show();
 }
 
+void ReportWidget::showErrorRows()
+{
+    for (QTableView *table : {ui->ramErrorTable, ui->flashErrorTable}) {
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            table->setRowHidden(row, !m_errorLogRead);
+    }
+}
+
 void ReportWidget::lockRefresh(QPushButton *button)
 {
     button->setEnabled(false);
@@ -552,6 +564,7 @@ void ReportWidget::updateErrorLog(ErrorLogData data)
     const QVector<ErrorLogData::ErrorLog> ram = data.errorList(ErrorLogData::RamList);
     const QVector<ErrorLogData::ErrorLog> flash = data.errorList(ErrorLogData::FlashList);
     m_errorLogUpdateTime = data.updateTime();
+    m_errorLogRead = true;
     m_ramErrorModel->setUpdateTime(m_errorLogUpdateTime);
     m_flashErrorModel->setUpdateTime(m_errorLogUpdateTime);
     if (ram.isEmpty())
@@ -563,6 +576,7 @@ void ReportWidget::updateErrorLog(ErrorLogData data)
     else
         m_flashErrorModel->setErrorLists(flash);
     showErrorUpdateTime();
+    showErrorRows();
     for (QTableView *table : {ui->ramErrorTable, ui->flashErrorTable}) {
         table->resizeColumnsToContents();
         table->resizeRowsToContents();
@@ -575,10 +589,13 @@ void ReportWidget::updateErrorLog(ErrorLogData data)
 
 void ReportWidget::clearErrorLog()
 {
+    // The scanner has confirmed that its log is empty.
+    m_errorLogRead = true;
     m_ramErrorModel->clear();
     m_flashErrorModel->clear();
     m_errorLogUpdateTime = QDateTime::currentDateTime();
     showErrorUpdateTime();
+    showErrorRows();
     ui->clearErrorLog->setEnabled(true);
     lockRefresh(ui->refreshErrorLog);
 }
@@ -694,6 +711,9 @@ void ReportWidget::showAreaConfigration(bool toggled)
 
 SafetyErrorData ReportWidget::ramErrorData() const
 {
+    // A log not read gives the report no row, neither entries nor the row of an empty log.
+    if (!m_errorLogRead)
+        return SafetyErrorData({}, ui->updateTimeLabel->text());
     const int columns = m_ramErrorModel->columnCount();
     if (columns > 2)
         return SafetyErrorData(reportTableRows(m_ramErrorModel, 3));
@@ -702,6 +722,8 @@ SafetyErrorData ReportWidget::ramErrorData() const
 
 SafetyErrorData ReportWidget::flashErrorData() const
 {
+    if (!m_errorLogRead)
+        return SafetyErrorData();
     return SafetyErrorData(reportTableRows(m_flashErrorModel, 2));
 }
 

@@ -143,6 +143,8 @@ private:
     void applyErrorLogProfile(const QJsonObject &profile);
     void applyDetectionLogProfile(const QJsonObject &profile);
     void showErrorUpdateTime();
+    // Shows the rows of both error tables once the log has been read, hides them before.
+    void showErrorRows();
     void warnRefused(const QString &text);
     bool isClearAllowed(bool etherClearFlag) const;
     void lockRefresh(QPushButton *button);
@@ -162,6 +164,9 @@ private:
     QPointer<ErrorLogModel> m_ramErrorModel;
     QPointer<ErrorLogModel> m_flashErrorModel;
     QDateTime m_errorLogUpdateTime;
+    // Set once the scanner has answered a read or a clearing of its error log: until then the
+    // tables claim nothing, not even that the log is empty.
+    bool m_errorLogRead = false;
     SafetySensor *m_sensor = nullptr;
     // The host's record is not owned; should it go, the page falls back on its own.
     QPointer<SafetyData::SafetySensorSettings> m_settings;

@@ -99,6 +99,9 @@ DetectionLogReportWidget::DetectionLogReportWidget(QWidget *parent)
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setStretchLastSection(true);
     connect(m_view, &DetectionLogView::currentLogChanged, this, &DetectionLogReportWidget::updateDetectionLogArea);
+    // A reset shows every row again: the rows of a log not read yet are hidden anew.
+    connect(m_view->logModel(), &QAbstractItemModel::modelReset, this, &DetectionLogReportWidget::showLogRows);
+    showLogRows();
 }
 
 DetectionLogReportWidget::~DetectionLogReportWidget()
@@ -144,10 +147,19 @@ QString DetectionLogReportWidget::updateTimeText() const
 void DetectionLogReportWidget::setUpdateTimeText(QDateTime time)
 {
     m_updateTime->setText(tr("Update time") + QStringLiteral(": ") + time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    m_logRead = true;
+    showLogRows();
+}
+
+void DetectionLogReportWidget::showLogRows()
+{
+    for (int row = 0; row < m_view->model()->rowCount(); ++row)
+        m_view->setRowHidden(row, !m_logRead);
 }
 
 void DetectionLogReportWidget::setDetectionDataLogs(QVector<DetectionLogData> logs)
 {
+    m_logRead = true;
     m_view->setDetectionDataLogs(logs);
 }
 

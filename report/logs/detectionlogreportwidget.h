@@ -101,6 +101,8 @@ private:
     // Gives the area table the scanner handed over last, if it has not had it yet.
     void applyScannerTable() const;
     void plotDetections();
+    // Shows the table's rows once a log has been read, hides them before.
+    void showLogRows();
 
     QPointer<QLabel> m_updateTime;
     QPointer<DetectionLogView> m_view;
@@ -112,5 +114,8 @@ private:
     QString m_referenceAreaContent;
     int m_protectionCount = 1;
     DetectionLogData m_selectedLog;
+    // Set once the entries of a read or the time of a read or a clearing of the log are given:
+    // until then the table claims nothing, not even that the log is empty.
+    bool m_logRead = false;
     mutable std::optional<ScannerTableValues> m_pendingScanner;
 };

@@ -268,9 +268,12 @@ void SafetyProjectReport::writeDocument(CreatePDF &pdf)
 
     pdf.writeErrorLogChapter(ramErrorTable(), errorTable(m_flashErrorData), errorLogUpdateTimeText());
     if (m_detectionLogs.isEmpty()) {
+        // Every read or clearing of the log gives it its time: a log without one was never
+        // read, and its table stays without rows rather than tell of an empty log.
         PdfTable none;
         appendRow(none, QObject::tr("Details"), true, PdfTableRow::Ordinary);
-        appendRow(none, QObject::tr("No detection logs"), false, PdfTableRow::GroupEnd);
+        if (m_detectionLogUpdateTime.isValid())
+            appendRow(none, QObject::tr("No detection logs"), false, PdfTableRow::GroupEnd);
         pdf.writeNoDetectionLogPage(none, detectionLogUpdateTimeText());
     } else {
         for (int i = 0; i < m_detectionLogs.size(); ++i)

@@ -54,6 +54,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(EmulatorFaults::Kind)
+
 namespace {
 
 const QString timeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
@@ -87,6 +89,18 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The texts of the rows a table shows, one line per row; hidden rows are left out.
+QStringList shownRows(const QTableView *table)
+{
+    QStringList rows;
+    const QAbstractItemModel *model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!table->isRowHidden(row))
+            rows << rowTexts(model, row).join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 // Selects a tab as the user does, by clicking its title.
@@ -273,6 +287,10 @@ private slots:
     void errorTextsFollowTheModel();
     void detectionLogAnswers();
     void detectionLogClearLocksRefresh();
+    void unreadLogsClaimNothing_data();
+    void unreadLogsClaimNothing();
+    void unreadLogsPrintNoPlaceholder_data();
+    void unreadLogsPrintNoPlaceholder();
     void profileDispatch();
     void languageChangeReadsTheCurrentLogAgain();
     void nullSensorKeepsTheScanner();
@@ -731,6 +749,160 @@ void TestReportWidget::detectionLogClearLocksRefresh()
     QTest::mouseClick(refresh, Qt::LeftButton);
     QVERIFY(read.wait(TestWaits::eventMs));
     QVERIFY(read.first().first().value<QVector<DetectionLogData>>().isEmpty());
+}
+
+void TestReportWidget::unreadLogsClaimNothing_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("handleRefuses");
+    QTest::addColumn<EmulatorFaults::Kind>("fault");
+
+    const QList<QPair<const char *, EmulatorFaults::Kind>> faults{{"refused by the scanner", EmulatorFaults::Kind::Refuse},
+                                                                   {"unanswered", EmulatorFaults::Kind::Silence},
+                                                                   {"link lost", EmulatorFaults::Kind::Disconnect}};
+    for (int tab : {1, 2}) {
+        const char *log = tab == 1 ? "error log" : "detection log";
+        for (const auto &fault : faults)
+            QTest::addRow("%s, %s", log, fault.first) << tab << false << fault.second;
+        // The handle holds no protocol for the pair and refuses to send the read at all.
+        QTest::addRow("%s, refused by the handle", log) << tab << true << EmulatorFaults::Kind::Silence;
+    }
+}
+
+// A log whose read failed shows neither entries nor the placeholder of an empty log, on the
+// page or in the report data; a failed refresh after a good read keeps that read with its time.
+void TestReportWidget::unreadLogsClaimNothing()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, handleRefuses);
+    QFETCH(EmulatorFaults::Kind, fault);
+
+    ScriptedPrompts prompts;
+    PageOnScanner s(7, false);
+    QVERIFY(s.h.ready);
+    SafetySensor *sensor = s.h.sensor.get();
+    const QByteArray command = tab == 1 ? "ER" : "DL";
+    s.h.emulator->liveData().setErrorLog({{5, 60}}, {{113, 0}});
+    const QByteArray entry = "00" "02" "05DC" "0438" "09C4" "0708" + QByteArray(36, '0') + "0000000A";
+    s.h.emulator->liveData().setDetectionLog({entry});
+    QSignalSpy errorRead(sensor, &SafetySensor::errorLogReady);
+    QSignalSpy detectionRead(sensor, &SafetySensor::detectionLogReady);
+    QSignalSpy retriesFailed(sensor, &SafetySensor::retryCountError);
+    QSignalSpy dropped(sensor, &KSensor::disconnected);
+    QSignalSpy &read = tab == 1 ? errorRead : detectionRead;
+    DetectionLogReportWidget *detections = s.page.detectionLogReport();
+    auto *ramTable = child<QTableView>(s.page, "ramErrorTable");
+    auto *flashTable = child<QTableView>(s.page, "flashErrorTable");
+    // What the page shows of the log of the tab and hands to the report.
+    const auto shown = [&] {
+        if (tab == 1)
+            return QStringList{shownRows(ramTable).join(QLatin1Char('/')), shownRows(flashTable).join(QLatin1Char('/')),
+                               child<QLabel>(s.page, "updateTimeLabel")->text()};
+        return QStringList{shownRows(detections->logView()).join(QLatin1Char('/')), detections->updateTimeText()};
+    };
+    const auto reportRows = [&] {
+        QStringList rows;
+        for (const SafetyErrorData &data : {s.page.ramErrorData(), s.page.flashErrorData()}) {
+            for (const SafetyErrorItem &item : data.items())
+                rows << item.number + QLatin1Char('|') + item.details + QLatin1Char('|') + item.timestamp;
+        }
+        return rows;
+    };
+    const auto breakReads = [&] {
+        if (handleRefuses)
+            sensor->setVersionType(99, SensorTypeInformation::RV);
+        else
+            s.h.emulator->faults().addOnCommand(command, fault, EmulatorFaults::untilCleared);
+    };
+    // The read has ended without an answer: the handle refused it (and said so), gave up on it,
+    // or the link went.
+    const auto failed = [&] { return prompts.messages.size() + retriesFailed.count() + dropped.count() > 0; };
+
+    // Never read: the read fails the first time the tab asks for it.
+    breakReads();
+    s.h.lapseUnansweredRequests();
+    s.page.setCurrentIndex(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(failed(), TestWaits::eventMs * 4);
+    QCOMPARE(read.count(), 0);
+    if (tab == 1) {
+        QCOMPARE(shown(), (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(reportRows(), QStringList());
+        QVERIFY(!s.page.errorLogUpdateTime().isValid());
+    } else {
+        QCOMPARE(shown(), (QStringList{QString(), QString()}));
+        QVERIFY(s.page.detectionLogs().isEmpty());
+        QVERIFY(!s.page.detectionLogUpdateTime().isValid());
+    }
+
+    // A good read, then a refresh that fails: the good read stays, under its own time.
+    s.h.emulator->faults().clear();
+    sensor->setVersionType(7, SensorTypeInformation::RV);
+    if (!s.h.sensor->isConnected())
+        QVERIFY(s.h.reconnect());
+    prompts.messages.clear();
+    retriesFailed.clear();
+    dropped.clear();
+    s.page.setCurrentIndex(0);
+    s.page.setCurrentIndex(tab);
+    QVERIFY(read.wait(TestWaits::eventMs));
+    const QStringList good = shown();
+    QVERIFY(!good.first().isEmpty());
+    QVERIFY(!good.first().contains(QLatin1String("No Errors")) && !good.first().contains(QLatin1String("No detection logs")));
+    const QStringList goodRows = reportRows();
+    const QDateTime goodTime = tab == 1 ? s.page.errorLogUpdateTime() : s.page.detectionLogUpdateTime();
+    const int goodLogs = s.page.detectionLogs().size();
+    QVERIFY(goodTime.isValid());
+    breakReads();
+    QTest::mouseClick(button(s.page, tab == 1 ? "refreshErrorLog" : "refreshDetectionLog"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(failed(), TestWaits::eventMs * 4);
+    QCOMPARE(shown(), good);
+    QCOMPARE(reportRows(), goodRows);
+    QCOMPARE(tab == 1 ? s.page.errorLogUpdateTime() : s.page.detectionLogUpdateTime(), goodTime);
+    QCOMPARE(s.page.detectionLogs().size(), goodLogs);
+}
+
+void TestReportWidget::unreadLogsPrintNoPlaceholder_data()
+{
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("never read") << false;
+    QTest::newRow("read empty") << true;
+}
+
+// The report prints the placeholders of an empty log only for a log that was read.
+void TestReportWidget::unreadLogsPrintNoPlaceholder()
+{
+    QFETCH(bool, read);
+
+    CurrentDirectory restore;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ScriptedPrompts prompts;
+    prompts.fileAnswers << folder.filePath(QStringLiteral("logs"));
+    ReportWidget page;
+    page.setVersionType(7, SensorTypeInformation::RV);
+    const QDateTime readTime(QDate(2026, 5, 6), QTime(7, 8, 9));
+    if (read) {
+        ErrorLogData log;
+        log.setUpdateTime(readTime);
+        page.updateErrorLog(log);
+        page.updateDetectionLog({});
+    }
+    const QVector<SafetyErrorItem> placeholder{SafetyErrorItem(QStringLiteral("No Errors"), QString())};
+    QCOMPARE(page.ramErrorData().items(), read ? placeholder : QVector<SafetyErrorItem>());
+    QCOMPARE(page.flashErrorData().items(), read ? placeholder : QVector<SafetyErrorItem>());
+
+    QTest::mouseClick(child<QPushButton>(page, "outputDetectionPDF"), Qt::LeftButton);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages.first().text, QStringLiteral("Report file was saved."));
+    const QString text = PdfTools::text(folder.filePath(QStringLiteral("logs.pdf")));
+    QVERIFY2(!text.isEmpty(), qPrintable(PdfTools::error()));
+    // Both chapters are there either way, with the time of the read or a blank one.
+    QVERIFY(text.contains(QLatin1String("Error logs")));
+    QVERIFY(text.contains(QLatin1String("Detection logs")));
+    QCOMPARE(text.contains(QLatin1String("Update time: ") + readTime.toString(timeFormat)), read);
+    QCOMPARE(text.count(QLatin1String("No Errors")), read ? 2 : 0);
+    QCOMPARE(text.contains(QLatin1String("No detection logs")), read);
 }
 
 // Names are matched trimmed and in any case; an object without a name is skipped, and the

@@ -165,8 +165,8 @@ void TestSafetyProjectReport::chapters_data()
     QTest::newRow("full report, nothing in use")
         << ReportSetup(none)
         << QStringList{"Sensor Report", "1. Application Information", "APPINFO", "2. General settings", "GENERAL",
-                       "3. Function settings", "FUNCTION", "4. Error logs", "5. Detection logs", "No detection logs"}
-        << QStringList{"Settings Report", "3-1.", "3. Areas"};
+                       "3. Function settings", "FUNCTION", "4. Error logs", "5. Detection logs", "Details"}
+        << QStringList{"Settings Report", "3-1.", "3. Areas", "No detection logs"};
     QTest::newRow("empty edm table still takes its number")
         << ReportSetup([](CannedReport &, SafetyData::SafetySensorSettings &s) {
                enableEdm(s, 0);
@@ -231,7 +231,13 @@ void TestSafetyProjectReport::chapters_data()
         << QStringList{"No detection logs"};
     QTest::newRow("null update times print the label only")
         << ReportSetup(none) << QStringList{"4. Error logs", "Update time: </a>", "5. Detection logs",
-                                            "Update time: </a>", "No detection logs"}
+                                            "Update time: </a>", "Details"}
+        << QStringList{"No detection logs"};
+    QTest::newRow("a detection log read empty prints its placeholder row")
+        << ReportSetup([](CannedReport &r, SafetyData::SafetySensorSettings &) {
+               r.setDetectionLogUpdateTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+           })
+        << QStringList{"5. Detection logs", "Update time: 2026/03/04 05:06:07", "Details", "No detection logs"}
         << QStringList{};
     QTest::newRow("function chapter dropped without rows, sections still numbered")
         << ReportSetup([](CannedReport &r, SafetyData::SafetySensorSettings &s) {

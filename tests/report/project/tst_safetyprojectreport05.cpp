@@ -375,7 +375,7 @@ void TestSafetyProjectReport05::printedDefaultReport_data()
                                          "Disabled", "Muting settings", "Disabled", "Area sequence settings",
                                          "Disabled", "Master slave settings", "Disabled", "Encoder input settings",
                                          "Disabled", "Reference monitor settings", "Disabled", "4. Error logs",
-                                         "5. Detection logs", "No detection logs"};
+                                         "5. Detection logs", "Details"};
     QTest::newRow("project data only") << true << 3
                                        << QStringList{"Safety Laser Scanner", "Settings Report",
                                                       "1. Application Information", "2. General settings",
@@ -403,6 +403,9 @@ void TestSafetyProjectReport05::printedDefaultReport()
         from = at + expected.size();
     }
     QCOMPARE(text.contains(QStringLiteral("4. Error logs")), !projectDataOnly);
+    // No log was read for this report: nothing tells of an empty one.
+    QVERIFY(!text.contains(QStringLiteral("No detection logs")));
+    QVERIFY(!text.contains(QStringLiteral("No Errors")));
 }
 
 void TestSafetyProjectReport05::reportsLeaveNothingOnTheirParent()
