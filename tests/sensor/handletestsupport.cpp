@@ -144,6 +144,13 @@ QList<QByteArray> HandleOnEmulator::requestsBeforeMarker() const
     return marker < 0 ? all : all.mid(0, marker);
 }
 
+bool HandleOnEmulator::linkDroppedByRestart()
+{
+    if (serial)
+        return false;
+    return QTest::qWaitFor([this] { return !link->isConnected(); }, TestWaits::eventMs);
+}
+
 bool HandleOnEmulator::enterSettingMode()
 {
     QSignalSpy changed(sensor.get(), &SafetySensor::modeChanged);

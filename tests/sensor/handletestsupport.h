@@ -28,6 +28,10 @@ struct HandleOnEmulator {
     void lapseUnansweredRequests();
     // Asks for setting mode and waits for the scanner's answer.
     bool enterSettingMode();
+    // After a confirmed write the scanner restarts and drops every TCP link, while a pty stays
+    // open. The handle may learn of the drop only after the restart has ended: waits until it
+    // has. True when the link is to be opened again.
+    bool linkDroppedByRestart();
     // Proof that nothing more goes out: queues a harmless read on a protocol object of the
     // handle (the first error log on the current one, or the '#' information list on the '#'
     // set) and waits until its reply has arrived. Whatever that object had queued or was

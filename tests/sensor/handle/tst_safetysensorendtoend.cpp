@@ -300,7 +300,7 @@ void TestSafetySensorEndToEnd::roundTrip()
         if (request.startsWith("MW"))
             QCOMPARE(committed.value("M" + request.mid(2, 3)), request.mid(5));
     }
-    if (!h.link->isConnected()) {
+    if (h.linkDroppedByRestart()) {
         // The restart dropped the link: connected again as the first time.
         h.sensor->setVersionType(1, SensorTypeInformation::RV);
         QVERIFY(h.reconnect(false));
@@ -626,7 +626,7 @@ void TestSafetySensorEndToEnd::runOwnRows(EmulatorModel emulated, int versionTyp
                              60000);
     // The scanner restarts after the write: the link may be opened again only once it is back.
     QVERIFY(restarted.count() > 0 || restarted.wait(TestWaits::eventMs));
-    if (!h.link->isConnected()) {
+    if (h.linkDroppedByRestart()) {
         h.sensor->setVersionType(1, SensorTypeInformation::RV);
         QVERIFY(h.reconnect(false));
         connectAndSelect(h, versionType, sensorModel);

@@ -137,7 +137,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() && ended.last().first().toInt() != int(SafetyProtocolCommand::Complete), 60000);
         QCOMPARE(ended.last().first().toInt(), int(SafetyProtocolCommand::Confirm));
         QVERIFY(restarted.count() > 0 || restarted.wait(TestWaits::eventMs));
-        if (!h.link->isConnected())
+        if (h.linkDroppedByRestart())
             QVERIFY(connectAndSelect(h, versionType, sensorModel));
         else
             QVERIFY(h.enterSettingMode());
