@@ -1434,6 +1434,10 @@ void AreaEditionWidget::setMSRVCompatibleModeEnabled(bool isEnable)
             const int warnings = area->regionCount(RegionType::WarningRegion);
             if (!protection || warnings <= 0)
                 continue;
+            // The delays taken over are one change of the area: one undo gives every warning
+            // region back the delays it had, not a part of them, nor a value a delay passed on
+            // its way to the one its list offers.
+            area->beginUpdate();
             for (int i = 0; i < warnings; ++i) {
                 const QSharedPointer<AbstractRegionObject> warning = area->findRegion(RegionType::WarningRegion, i);
                 if (warning && warning->zoneType() == RegionType::WarningRegion) {
@@ -1441,6 +1445,7 @@ void AreaEditionWidget::setMSRVCompatibleModeEnabled(bool isEnable)
                     warning->setOffDelay(protection->offDelay());
                 }
             }
+            area->endUpdate();
         }
     }
     if (m_page)

@@ -325,6 +325,8 @@ private slots:
     void filterAndWidthEditsAreOneUndoStep();
     void compatibleDelayEditIsOneUndoStep_data();
     void compatibleDelayEditIsOneUndoStep();
+    void compatibleModeSwitchIsOneUndoStep_data();
+    void compatibleModeSwitchIsOneUndoStep();
     void typedCountKeepsTheStepGrid();
     void handleClickKeepsRedo_data();
     void handleClickKeepsRedo();
@@ -645,6 +647,81 @@ void TestAreaEditionWidget::filterAndWidthEditsAreOneUndoStep()
     page.redo();
     QCOMPARE(area->content(), after);
     QVERIFY(!model->canRedo(1));
+}
+
+void TestAreaEditionWidget::compatibleModeSwitchIsOneUndoStep_data()
+{
+    QTest::addColumn<bool>("onDiffers");
+    QTest::addColumn<bool>("offDiffers");
+    QTest::newRow("on delays differ") << true << false;
+    QTest::newRow("off delays differ") << false << true;
+    QTest::newRow("both delays differ") << true << true;
+}
+
+// Switching compatible mode on gives the warning regions of every area the delays of the area's
+// protection region: in each area that is one step of its history, so that one undo brings back
+// the warning delays as they were, never some warning regions or delays taken over and others not.
+void TestAreaEditionWidget::compatibleModeSwitchIsOneUndoStep()
+{
+    QFETCH(bool, onDiffers);
+    QFETCH(bool, offDiffers);
+
+    const auto restore = qScopeGuard([] { PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RV, 7); });
+    InformedSensor sensor(4, 3, 6000);
+    AreaEditionWidget page;
+    applyShippedSection(page, SensorTypeInformation::RVA, 1);
+    QVERIFY(showOn(page, sensor));
+    page.areaTable()->setCurrentSelectedIndex(1);
+    AreaTableModel *model = page.areaModel();
+    const QVector<int> rows = {1, 2};
+    for (int row : rows) {
+        const QSharedPointer<AreaObject> area = model->localArea(row);
+        QVERIFY(area);
+        QCOMPARE(area->regionCount(RegionType::WarningRegion), 2);
+        const RegionObject *protection = area->findRegionObject(RegionType::ProtectionRegion, 0);
+        QVERIFY(protection);
+        // Delays of the warning regions' own, each one the list offers.
+        for (int id = 0; id < 2; ++id) {
+            const QSharedPointer<AbstractRegionObject> warning = area->findRegion(RegionType::WarningRegion, id);
+            QVERIFY(warning);
+            if (onDiffers)
+                QVERIFY(warning->setOnDelay(protection->onDelay() + 3 + id + row));
+            if (offDiffers)
+                QVERIFY(warning->setOffDelay(protection->offDelay() + 5 + id + row));
+        }
+    }
+    model->resetUndoState();
+    QStringList before;
+    for (int row : rows)
+        before << model->localAreaContent(row);
+
+    page.setMSRVCompatibleModeEnabled(true);
+
+    QStringList after;
+    for (int row : rows) {
+        const QSharedPointer<AreaObject> area = model->localArea(row);
+        const RegionObject *protection = area->findRegionObject(RegionType::ProtectionRegion, 0);
+        for (int id = 0; id < 2; ++id) {
+            const RegionObject *warning = area->findRegionObject(RegionType::WarningRegion, id);
+            QCOMPARE(warning->onDelay(), protection->onDelay());
+            QCOMPARE(warning->offDelay(), protection->offDelay());
+        }
+        after << area->content();
+        QVERIFY(after.last() != before.at(rows.indexOf(row)));
+    }
+
+    for (int i = 0; i < rows.size(); ++i) {
+        const int row = rows.at(i);
+        page.areaTable()->setCurrentSelectedIndex(row);
+        QVERIFY(model->canUndo(row));
+        page.undo();
+        QCOMPARE(model->localAreaContent(row), before.at(i));
+        QVERIFY(!model->canUndo(row));
+        QVERIFY(model->canRedo(row));
+        page.redo();
+        QCOMPARE(model->localAreaContent(row), after.at(i));
+        QVERIFY(!model->canRedo(row));
+    }
 }
 
 void TestAreaEditionWidget::compatibleDelayEditIsOneUndoStep_data()
