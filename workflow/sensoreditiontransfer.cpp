@@ -44,11 +44,6 @@ ProtectionType protection(int index)
 
 } // namespace
 
-QString SensorEditionWidget::applicationVersionStamp()
-{
-    return GeneralSetting::currentAppVersion();
-}
-
 int SensorEditionWidget::singleModelProtectionCount(int areaProtections, const QList<bool> &interlocks,
                                                     const QList<bool> &mutings)
 {
@@ -295,7 +290,7 @@ SafetyData::SafetySensorSettings *SensorEditionWidget::collectSettingsFromWidget
 
     GeneralSetting *general = settings->generalSetting();
     general->setDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
-    general->setAppVersion(applicationVersionStamp());
+    general->setAppVersion(GeneralSetting::currentAppVersion());
     general->setPassword(m_password);
     // The identifiers the confirm page shows; the Confirm step computes them anew right after
     // collecting.

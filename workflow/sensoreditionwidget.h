@@ -125,8 +125,6 @@ public:
     static void takeActiveAreasFrom(SafetyData::SafetySensorSettings &settings,
                                     const QVector<QSharedPointer<AreaObject>> &areas);
     void setPassword(const QString &password);
-    // "Ver_3.1.0:Rev_2663", the application version every collected configuration carries.
-    static QString applicationVersionStamp();
     // The protections in use on the model without dual protection: the most protection regions
     // of one area and the position of the last enabled interlock and muting entry, from 1 to the
     // five the Function page offers.

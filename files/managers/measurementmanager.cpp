@@ -71,11 +71,6 @@ MeasurementManager::~MeasurementManager()
     endWait();
 }
 
-QString MeasurementManager::applicationVersionText()
-{
-    return GeneralSetting::currentAppVersion();
-}
-
 // ---- recording ----
 
 void MeasurementManager::setSensorSettings(SafetyData::SafetySensorSettings *settings)
@@ -121,7 +116,7 @@ bool MeasurementManager::startRecording(const QString &fileName, bool scrambled)
     m_recording->writeAreas(m_allAreas);
 
     MeasurementInfo info;
-    info.appVersion = applicationVersionText();
+    info.appVersion = GeneralSetting::currentAppVersion();
     info.model = m_model;
     info.modelName = m_modelName;
     info.serialNumber = m_serialNumber;

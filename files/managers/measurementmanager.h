@@ -81,8 +81,6 @@ public:
     bool isFileOpen(int side);
     bool closeFile(int side);
 
-    // The application's version and revision as written into recordings.
-    static QString applicationVersionText();
 
 signals:
     void loadProgress(int progress, qlonglong left);

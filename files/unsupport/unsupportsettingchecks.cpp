@@ -97,6 +97,12 @@ bool offered(int choices, int index)
     return index >= 0 && index < choices;
 }
 
+// Whether a spin box running from lowest to highest shows the number a file holds as it is.
+bool within(int value, int lowest, int highest)
+{
+    return value >= lowest && value <= highest;
+}
+
 } // namespace
 
 quint64 minDetectionWidth(Editor *editor, int limit)
@@ -712,7 +718,7 @@ quint64 masterSlaveSetting(Settings *settings)
         masterSlave->setCurrentDevice(DefaultCurrentDevice);
         flags = Flags::MasterSlaveSettingReset;
     }
-    if (masterSlave->slaveCount() < 1 || masterSlave->slaveCount() > MasterSlaveMaxSlaveCount) {
+    if (!within(masterSlave->slaveCount(), 1, MasterSlaveMaxSlaveCount)) {
         masterSlave->setSlaveCount(DefaultSlaveCount);
         flags = Flags::MasterSlaveSettingReset;
     }
@@ -764,8 +770,7 @@ quint64 slaveAddress(Settings *settings)
         return 0;
     // The General page's box would pull an address outside its range to its nearest end, and a
     // write or the next save would carry that in place of the file's address.
-    const int address = general->slaveAddress();
-    if (address >= LowestSlaveAddress && address <= HighestSlaveAddress)
+    if (within(general->slaveAddress(), LowestSlaveAddress, HighestSlaveAddress))
         return 0;
     general->setSlaveAddress(DefaultSlaveAddress);
     return Flags::SlaveAddressReset;
@@ -778,8 +783,7 @@ quint64 referenceTolerance(Settings *settings)
         return 0;
     // The page's box would pull a tolerance outside its range to its nearest end, and a write
     // or the next save would carry that in place of the file's tolerance.
-    const int tolerance = reference->tolerance();
-    if (tolerance >= MinReferenceTolerance && tolerance <= MaxReferenceTolerance)
+    if (within(reference->tolerance(), MinReferenceTolerance, MaxReferenceTolerance))
         return 0;
     reference->setTolerance(DefaultReferenceTolerance);
     return Flags::ReferenceToleranceReset;
@@ -792,7 +796,6 @@ quint64 encoderNumbers(Settings *settings)
         return 0;
     // The encoder page's boxes would pull a number outside their range to its nearest end, and
     // a write or the next save would carry that in place of the file's number.
-    const auto within = [](int value, int lowest, int highest) { return value >= lowest && value <= highest; };
     quint64 flags = 0;
     QList<int> pulses = encoder->encoderPulse();
     for (int &pulse : pulses) {
@@ -935,8 +938,7 @@ quint64 tcpReTransmissionRange(Settings *settings)
         return 0;
     // The box would pull a time outside its range to its nearest end, and a write or the next
     // save would carry that in place of the file's time.
-    const int time = address->tcpReTransmissonTime();
-    if (time >= MinTcpReTransmissionTime && time <= MaxTcpReTransmissionTime)
+    if (within(address->tcpReTransmissonTime(), MinTcpReTransmissionTime, MaxTcpReTransmissionTime))
         return 0;
     address->setTCPReTransmissonTime(DefaultTcpReTransmissionTime);
     return Flags::TcpReTransmissionReset;

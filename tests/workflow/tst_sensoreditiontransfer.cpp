@@ -418,7 +418,7 @@ private slots:
         SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
         QCOMPARE(collected->generalSetting()->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
         QCOMPARE(collected->generalSetting()->appVersion(), QStringLiteral("Ver_3.1.0:Rev_2663"));
-        QCOMPARE(SensorEditionWidget::applicationVersionStamp(), QStringLiteral("Ver_3.1.0:Rev_2663"));
+        QCOMPARE(GeneralSetting::currentAppVersion(), QStringLiteral("Ver_3.1.0:Rev_2663"));
     }
 
     void reloadEqualsAFreshRecord()
