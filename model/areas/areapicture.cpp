@@ -131,14 +131,22 @@ QString AreaPicture::scaleLabel(double metres)
 
 int AreaPicture::scaleMetres(const AreaObject &area)
 {
+    // Every enabled region of the counted kinds sets the scale, whatever its number: a region
+    // switched off before one that is on (as a stored area text may have it), or one numbered
+    // beyond its kind's count, would otherwise be drawn past the edge of the picture or set a
+    // scale for a region that is not drawn at all.
     double largest = 0;
-    for (const int type : { int(RegionType::ProtectionRegion), int(RegionType::WarningRegion),
-                            int(RegionType::ReferenceRegion) }) {
-        const int count = area.regionCount(type);
-        for (int id = 0; id < count; ++id) {
-            if (const RegionObject *region = area.findRegionObject(type, id)) {
-                largest = qMax(largest, region->maxExtent());
-            }
+    for (const auto &region : area) {
+        if (!region || !region->isEnabled()) {
+            continue;
+        }
+        const int kind = region->zoneType();
+        if (kind != RegionType::ProtectionRegion && kind != RegionType::WarningRegion
+            && kind != RegionType::ReferenceRegion) {
+            continue;
+        }
+        if (const auto *object = qobject_cast<const RegionObject *>(region.data())) {
+            largest = qMax(largest, object->maxExtent());
         }
     }
     return int(std::ceil(largest / 1000.0));

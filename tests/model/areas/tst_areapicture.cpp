@@ -60,6 +60,8 @@ private slots:
     void scaleLabels();
     void laserOffAreaShowsTextInsteadOfRegions();
     void zeroExtentDrawsNoRegions();
+    void everyEnabledRegionSetsTheScale_data();
+    void everyEnabledRegionSetsTheScale();
 
 private:
     KRM_RV_RegionFactory m_rv;
@@ -137,18 +139,60 @@ void TestAreaPicture::laserOffAreaShowsTextInsteadOfRegions()
 
 void TestAreaPicture::zeroExtentDrawsNoRegions()
 {
-    // A region outside the numbered ranges is drawn but gives no scale: with nothing else
-    // in the area the scale is 0 m, and no region can be drawn at it.
+    // Regions without any extent give the scale 0 m, at which no region can be drawn: the
+    // picture keeps its size and shows no region colour.
     const auto area = makeArea(&m_rv, 1, 3);
     area->setMinDetectionWidth(2);
-    fillRegion(*area, 0, 3000);
-    area->regionAt(0)->setId(7);
+    fillRegion(*area, 0, 0);
     QCOMPARE(AreaPicture::scaleMetres(*area), 0);
     const QImage image = area->toPixmap().toImage();
     QCOMPARE(image.size(), QSize(501, 501));
     for (const QPoint &point : { QPoint(250, 200), QPoint(300, 150), QPoint(200, 240) }) {
         QVERIFY(!isRegionColour(image.pixel(point)));
     }
+}
+
+void TestAreaPicture::everyEnabledRegionSetsTheScale_data()
+{
+    // Three regions: protection 0, warning 0 and warning 1, with their distances (mm).
+    QTest::addColumn<QVector<int>>("distances");
+    QTest::addColumn<int>("switchedOff");  // position of a region switched off, -1 for none
+    QTest::addColumn<int>("protectionId");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("outermost");  // distance (mm) of the largest region drawn
+    QTest::newRow("all on") << QVector<int>{ 3000, 2000, 8000 } << -1 << 0 << 8 << 8000;
+    QTest::newRow("first warning off, second larger")
+        << QVector<int>{ 3000, 2000, 8000 } << 1 << 0 << 8 << 8000;
+    QTest::newRow("first warning off, larger than the rest")
+        << QVector<int>{ 3000, 8000, 2000 } << 1 << 0 << 3 << 3000;
+    QTest::newRow("protection numbered beyond its count")
+        << QVector<int>{ 4200, 0, 0 } << -1 << 7 << 5 << 4200;
+}
+
+void TestAreaPicture::everyEnabledRegionSetsTheScale()
+{
+    QFETCH(QVector<int>, distances);
+    QFETCH(int, switchedOff);
+    QFETCH(int, protectionId);
+    QFETCH(int, scale);
+    QFETCH(int, outermost);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setMinDetectionWidth(2);  // protection range 5300 mm
+    for (int position = 0; position < distances.size(); ++position) {
+        fillRegion(*area, position, distances.at(position));
+    }
+    if (switchedOff >= 0) {
+        area->regionObjectAt(switchedOff)->setEnabled(false);
+    }
+    area->regionAt(0)->setId(protectionId);
+    QCOMPARE(AreaPicture::scaleMetres(*area), scale);
+
+    // The largest region drawn reaches the edge of the scale and not beyond: inside it is
+    // coloured, the top right corner (outside the full-scale ring) stays white.
+    const QImage image = area->toPixmap().toImage();
+    QVERIFY(QColor(image.pixel(probe(outermost - 300, scale))) != QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(490, 10)), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestAreaPicture)
