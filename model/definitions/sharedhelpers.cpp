@@ -67,7 +67,12 @@ QString withHexPrefix(const QString &text)
 
 QString hexText(int value, int width)
 {
-    return withHexPrefix(QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0')));
+    // A negative value keeps its sign in front of the prefix ("-0x001F"); the padding goes
+    // between the prefix and the digits, never between the sign and the digits.
+    const qint64 wide = value;
+    const QString digits = QString::number(wide < 0 ? -wide : wide, 16).toUpper();
+    const QString text = withHexPrefix(digits.rightJustified(width, QLatin1Char('0')));
+    return wide < 0 ? QLatin1Char('-') + text : text;
 }
 
 int maxProtectionDistanceMm(int minimumDetectionWidthIndex)

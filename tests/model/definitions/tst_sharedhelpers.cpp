@@ -81,6 +81,9 @@ void TestSharedHelpers::hexText_data()
     QTest::newRow("padded") << 31 << 4 << "0x001F";
     QTest::newRow("never truncated") << 0x12345 << 2 << "0x12345";
     QTest::newRow("zero width") << 10 << 0 << "0xA";
+    QTest::newRow("negative") << -31 << 4 << "-0x001F";
+    QTest::newRow("negative, never truncated") << -0x12345 << 2 << "-0x12345";
+    QTest::newRow("smallest int") << std::numeric_limits<int>::min() << 4 << "-0x80000000";
 }
 
 void TestSharedHelpers::hexText()
