@@ -39,7 +39,9 @@ QJsonArray modelArrayById(const QJsonArray &descriptions, int id)
         const QJsonObject object = entry.toObject();
         const QJsonValue entryId = object.value(QStringLiteral("id"));
         const QJsonValue model = object.value(QStringLiteral("model"));
-        if (entry.isObject() && entryId.isDouble() && model.isArray() && entryId.toInt() == id)
+        // The number itself is compared: an id that is no whole number or lies beyond int
+        // would read as 0 through toInt() and take the place of the entry numbered 0.
+        if (entry.isObject() && entryId.isDouble() && model.isArray() && entryId.toDouble() == id)
             return model.toArray();
     }
     return QJsonArray();

@@ -59,6 +59,15 @@ void TestSharedHelpers::modelArrayById()
     QCOMPARE(::modelArrayById(descriptions, 1), QJsonArray{"first"});
     QCOMPARE(::modelArrayById(descriptions, 2), QJsonArray{"two"});
     QCOMPARE(::modelArrayById(descriptions, 3), QJsonArray());
+
+    // Ids that are no whole int are no other id, 0 least of all.
+    const QJsonArray odd{
+        QJsonObject{{"id", 0.5}, {"model", QJsonArray{"half"}}},
+        QJsonObject{{"id", 4294967296.0}, {"model", QJsonArray{"beyond int"}}},
+        QJsonObject{{"id", 0}, {"model", QJsonArray{"zero"}}},
+    };
+    QCOMPARE(::modelArrayById(odd, 0), QJsonArray{"zero"});
+    QCOMPARE(::modelArrayById(QJsonArray{odd.at(0), odd.at(1)}, 0), QJsonArray());
 }
 
 void TestSharedHelpers::findItemByName()
