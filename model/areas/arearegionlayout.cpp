@@ -199,8 +199,10 @@ void AreaRegionLayout::renumberAfterRemoval(int type, int removedId, int remaini
             continue;
         }
         region->setId(region->id() - 1);
+        // The label and the colour follow the new number: the second warning region that
+        // becomes the first takes the first one's colour, as it has when the area is read back.
         if (RegionObject *object = AreaObject::regionObject(region)) {
-            object->setZoneLabel(object->zoneType());
+            object->setZoneType(object->zoneType());
         }
     }
 }

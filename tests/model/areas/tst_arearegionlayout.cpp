@@ -31,6 +31,7 @@ private slots:
     void removingRenumbersLaterRegions_data();
     void removingRenumbersLaterRegions();
     void removingOneOfTwoProtectionRegionsKeepsIdsDense();
+    void warningRegionsKeepTheirNumbersColours();
     void removingAProtectionRegionRemovesItsMutingRegion();
     void removalOutsideTheKindsRangeDoesNothing();
     void removalFallbackMatchesWholeItems();
@@ -256,6 +257,26 @@ void TestAreaRegionLayout::removingRenumbersLaterRegions()
     QVERIFY(last);
     const QString number = QString::number(last->id() + 1);
     QVERIFY2(last->label().endsWith(number), qPrintable(last->label()));
+}
+
+void TestAreaRegionLayout::warningRegionsKeepTheirNumbersColours()
+{
+    // The first warning region is orange (255, 170, 0), the second yellow, whatever became of
+    // the regions before: the removal of the first one makes the second the first.
+    const QColor first(255, 170, 0);
+    const QColor second(Qt::yellow);
+    const auto area = makeArea(&m_rv, 1, 3);
+    QCOMPARE(area->findRegionObject(RegionType::WarningRegion, 0)->color(), first);
+    QCOMPARE(area->findRegionObject(RegionType::WarningRegion, 1)->color(), second);
+
+    area->removeRegion(RegionType::WarningRegion, 0);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0" }));
+    QCOMPARE(area->findRegionObject(RegionType::WarningRegion, 0)->color(), first);
+
+    area->addRegion(RegionType::WarningRegion);
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
+    QCOMPARE(area->findRegionObject(RegionType::WarningRegion, 0)->color(), first);
+    QCOMPARE(area->findRegionObject(RegionType::WarningRegion, 1)->color(), second);
 }
 
 void TestAreaRegionLayout::removingOneOfTwoProtectionRegionsKeepsIdsDense()
