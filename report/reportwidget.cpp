@@ -354,6 +354,13 @@ void ReportWidget::setVersionInfo(GeneralSetting *information)
 {
     if (!information)
         return;
+    // The logs belong to the scanner they were read from: another scanner (another model or
+    // serial number) shows none until it has answered a read of its own. The same scanner
+    // linked again keeps them.
+    if (m_generalVersionInfo
+        && (m_generalVersionInfo->at(0) != information->sensorModel()
+            || m_generalVersionInfo->at(2) != information->serialNumber()))
+        forgetLogs();
     // The scanner texts go into the page's own record only; a host's record is read, never
     // written (the General view and the PDF take the texts from what the view shows).
     if (GeneralSetting *general = m_ownSettings->generalSetting()) {
@@ -547,6 +554,21 @@ void ReportWidget::showErrorRows()
         for (int row = 0; row < table->model()->rowCount(); ++row)
             table->setRowHidden(row, !m_errorLogRead);
     }
+}
+
+void ReportWidget::forgetLogs()
+{
+    m_errorLogRead = false;
+    m_errorLogUpdateTime = QDateTime();
+    for (ErrorLogModel *model : {m_ramErrorModel.data(), m_flashErrorModel.data()}) {
+        model->setUpdateTime(QDateTime());
+        model->clear();
+    }
+    ui->updateTimeLabel->clear();
+    showErrorRows();
+    m_detectionLogs.clear();
+    m_detectionLogUpdateTime = QDateTime();
+    toDetectionLogReport([](DetectionLogReportWidget *view) { view->forgetLog(); });
 }
 
 void ReportWidget::lockRefresh(QPushButton *button)

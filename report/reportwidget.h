@@ -145,6 +145,8 @@ private:
     void showErrorUpdateTime();
     // Shows the rows of both error tables once the log has been read, hides them before.
     void showErrorRows();
+    // Back to logs never read: the error and detection logs held are another scanner's.
+    void forgetLogs();
     void warnRefused(const QString &text);
     bool isClearAllowed(bool etherClearFlag) const;
     void lockRefresh(QPushButton *button);

@@ -157,6 +157,15 @@ void DetectionLogReportWidget::showLogRows()
         m_view->setRowHidden(row, !m_logRead);
 }
 
+void DetectionLogReportWidget::forgetLog()
+{
+    m_logRead = false;
+    m_updateTime->clear();
+    m_view->clear();
+    showLogRows();
+    m_plot->setVisible(false);
+}
+
 void DetectionLogReportWidget::setDetectionDataLogs(QVector<DetectionLogData> logs)
 {
     m_logRead = true;

@@ -59,6 +59,8 @@ public:
     static std::vector<std::optional<QString>> areaContents(const QVector<QSharedPointer<AreaObject>> &areas);
     void setAreaContents(const std::vector<std::optional<QString>> &contents);
     void selectFirstLog();
+    // Back to a log never read: no time, no rows and no plot of an entry, until the next read.
+    void forgetLog();
 
     DetectionLogView *logView() const;
     AreaTableModel *areaTable() const;

@@ -16,6 +16,8 @@
 #include "monitor/logs/monitortoolbox.h"
 #include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
+#include "report/logs/detectionlogreportwidget.h"
+#include "report/logs/detectionlogview.h"
 #include "report/logs/errorlogmodel.h"
 #include "report/pages/generalreportwidget.h"
 #include "report/reportwidget.h"
@@ -37,6 +39,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -113,10 +116,12 @@ private:
 
     // Connects from the start page as the welcome page does, or with the tool bar's connect
     // button, and waits until the monitor page has read the scanner and started its scans.
-    void connectTo(const Scanner &scanner, bool serial, bool fromToolBar = false)
+    void connectTo(const Scanner &scanner, bool serial, bool fromToolBar = false, const QByteArray &serialNumber = {})
     {
         ++m_connections;
         QVERIFY(m_emulator->emulateScanner(scanner.model, scanner.versionType));
+        if (!serialNumber.isEmpty())
+            m_emulator->deviceState().setSerialNumber(serialNumber);
         QSignalSpy version(m_window->sensor(), &SafetySensor::versionReadDone);
         QSignalSpy monitorRun(monitor()->monitorMachine(), &QState::finished);
         QSignalSpy scans(m_window->sensor(), &SafetySensor::measurmentReady);
@@ -386,6 +391,105 @@ private slots:
                 leave(false);
             if (QTest::currentTestFailed())
                 return;
+        }
+    }
+
+    // The report page shows the logs of the scanner they were read from. While another scanner
+    // (another serial number) has not answered its first reads of its logs, the page shows no rows
+    // and no update time and hands none to the PDF report; the same scanner connected again keeps
+    // its logs meanwhile.
+    void logsOfTheScannerBefore_data()
+    {
+        QTest::addColumn<QByteArray>("nextSerialNumber");
+        QTest::newRow("another scanner") << QByteArray("SN20268888");
+        QTest::newRow("the same scanner again") << QByteArray();
+    }
+
+    void logsOfTheScannerBefore()
+    {
+        QFETCH(QByteArray, nextSerialNumber);
+        auto *report = m_window->findChild<ReportWidget *>();
+        auto *time = report->findChild<QLabel *>(QStringLiteral("updateTimeLabel"));
+        // The first cells of the rows the error tables and the detection table show, and the
+        // update times.
+        const auto shown = [&] {
+            QStringList rows;
+            for (QTableView *table : {report->findChild<QTableView *>(QStringLiteral("ramErrorTable")),
+                                      report->findChild<QTableView *>(QStringLiteral("flashErrorTable")),
+                                      static_cast<QTableView *>(report->detectionLogReport()->logView())}) {
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    if (!table->isRowHidden(row))
+                        rows << table->model()->index(row, 0).data().toString();
+                }
+            }
+            return rows << time->text() << report->detectionLogReport()->updateTimeText();
+        };
+        const auto enterReport = [&] {
+            QPushButton *button = modeBar()->findChild<QPushButton *>(QStringLiteral("report"));
+            QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), TestWaits::eventMs);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(currentPage(), 3);
+        };
+        const auto otherThanScans = [&] {
+            QStringList requests;
+            for (const QByteArray &request : m_emulator->requests()) {
+                if (!request.startsWith("AR"))
+                    requests << QString::fromLatin1(request.left(8));
+            }
+            return requests.join(QLatin1Char(' '));
+        };
+        const auto asked = [&](const char *command) {
+            for (const QByteArray &request : m_emulator->requests()) {
+                if (request.startsWith(command))
+                    return true;
+            }
+            return false;
+        };
+
+        connectTo({EmulatorModel::RV, 7}, false);
+        if (QTest::currentTestFailed())
+            return;
+        m_emulator->liveData().setErrorLog({{15, 30}}, {{113, 0}});
+        m_emulator->liveData().setDetectionLog({"00" "02" "05DC" "0438" "09C4" "0708" + QByteArray(36, '0') + "0000000A"});
+        QSignalSpy errorRead(m_window->sensor(), &SafetySensor::errorLogReady);
+        QSignalSpy detectionRead(m_window->sensor(), &SafetySensor::detectionLogReady);
+        enterReport();
+        QTRY_VERIFY_WITH_TIMEOUT(errorRead.count() > 0 && detectionRead.count() > 0, TestWaits::eventMs);
+        const QStringList first = shown();
+        QCOMPARE(first.size(), 5);
+        QCOMPARE(first.at(0), QStringLiteral("4F"));
+        QVERIFY(!first.at(3).isEmpty());
+        QVERIFY(!first.at(4).isEmpty());
+        const QVector<SafetyErrorItem> firstRam = report->ramErrorData().items();
+        const QDateTime firstTime = report->errorLogUpdateTime();
+        leave(false);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The next scanner leaves its log reads unanswered.
+        connectTo({EmulatorModel::RV, 7}, false, false, nextSerialNumber);
+        if (QTest::currentTestFailed())
+            return;
+        for (const QByteArray &command : {QByteArray("ER"), QByteArray("DL")})
+            m_emulator->faults().addOnCommand(command, EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+        m_emulator->clearRecords();
+        errorRead.clear();
+        detectionRead.clear();
+        enterReport();
+        // The error log is asked for first; the detection log waits behind it.
+        QTRY_VERIFY2_WITH_TIMEOUT(asked("ER"), qPrintable(otherThanScans()), TestWaits::eventMs);
+        QCOMPARE(errorRead.count() + detectionRead.count(), 0);
+        if (!nextSerialNumber.isEmpty()) {
+            QCOMPARE(shown(), (QStringList{QString(), QString()}));
+            QVERIFY(report->ramErrorData().items().isEmpty());
+            QVERIFY(report->flashErrorData().items().isEmpty());
+            QVERIFY(report->detectionLogs().isEmpty());
+            QVERIFY(!report->errorLogUpdateTime().isValid());
+            QVERIFY(!report->detectionLogUpdateTime().isValid());
+        } else {
+            QCOMPARE(shown(), first);
+            QCOMPARE(report->ramErrorData().items(), firstRam);
+            QCOMPARE(report->errorLogUpdateTime(), firstTime);
         }
     }
 

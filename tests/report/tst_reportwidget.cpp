@@ -291,6 +291,8 @@ private slots:
     void unreadLogsClaimNothing();
     void unreadLogsPrintNoPlaceholder_data();
     void unreadLogsPrintNoPlaceholder();
+    void logsStayWithTheirScanner_data();
+    void logsStayWithTheirScanner();
     void profileDispatch();
     void languageChangeReadsTheCurrentLogAgain();
     void nullSensorKeepsTheScanner();
@@ -903,6 +905,140 @@ void TestReportWidget::unreadLogsPrintNoPlaceholder()
     QCOMPARE(text.contains(QLatin1String("Update time: ") + readTime.toString(timeFormat)), read);
     QCOMPARE(text.count(QLatin1String("No Errors")), read ? 2 : 0);
     QCOMPARE(text.contains(QLatin1String("No detection logs")), read);
+}
+
+void TestReportWidget::logsStayWithTheirScanner_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("sameScanner");
+    QTest::addColumn<EmulatorFaults::Kind>("fault");
+
+    const QList<QPair<const char *, EmulatorFaults::Kind>> faults{{"refused by the scanner", EmulatorFaults::Kind::Refuse},
+                                                                   {"unanswered", EmulatorFaults::Kind::Silence},
+                                                                   {"link lost", EmulatorFaults::Kind::Disconnect}};
+    for (int tab : {1, 2}) {
+        const char *log = tab == 1 ? "error log" : "detection log";
+        for (const auto &fault : faults)
+            QTest::addRow("%s, another scanner, %s", log, fault.first) << tab << false << fault.second;
+        QTest::addRow("%s, the same scanner again, refused by the scanner", log)
+            << tab << true << EmulatorFaults::Kind::Refuse;
+    }
+}
+
+// The logs on the page and in the report data are those of the scanner they were read from.
+// When another scanner (another serial number) is connected and its first read fails, the page
+// shows no rows and no time, and the report gets none of the scanner before; its own read then
+// shows its own logs. The same scanner linked again keeps its logs when a read fails.
+void TestReportWidget::logsStayWithTheirScanner()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, sameScanner);
+    QFETCH(EmulatorFaults::Kind, fault);
+
+    ScriptedPrompts prompts;
+    PageOnScanner s(7, false);
+    QVERIFY(s.h.ready);
+    SafetySensor *sensor = s.h.sensor.get();
+    const QByteArray command = tab == 1 ? "ER" : "DL";
+    // The scanner's model, firmware and serial number, as the main window hands them over once
+    // it has read the scanner's version.
+    const auto identify = [&] {
+        const EmulatorFirmware &firmware = s.h.emulator->firmware();
+        GeneralSetting scanner;
+        scanner.setSensorModel(QString::fromLatin1(firmware.modelText).trimmed());
+        scanner.setFirmwareVersion(QString::fromLatin1(firmware.firmwareText).trimmed());
+        scanner.setSerialNumber(QString::fromLatin1(s.h.emulator->deviceState().serialNumber()));
+        s.page.setVersionInfo(&scanner);
+    };
+    identify();
+    s.h.emulator->liveData().setErrorLog({{5, 60}}, {{113, 0}});
+    const QByteArray first = "00" "02" "05DC" "0438" "09C4" "0708" + QByteArray(36, '0') + "0000000A";
+    s.h.emulator->liveData().setDetectionLog({first});
+    QSignalSpy errorRead(sensor, &SafetySensor::errorLogReady);
+    QSignalSpy detectionRead(sensor, &SafetySensor::detectionLogReady);
+    QSignalSpy retriesFailed(sensor, &SafetySensor::retryCountError);
+    QSignalSpy dropped(sensor, &KSensor::disconnected);
+    QSignalSpy &read = tab == 1 ? errorRead : detectionRead;
+    DetectionLogReportWidget *detections = s.page.detectionLogReport();
+    auto *ramTable = child<QTableView>(s.page, "ramErrorTable");
+    auto *flashTable = child<QTableView>(s.page, "flashErrorTable");
+    const auto shown = [&] {
+        if (tab == 1)
+            return QStringList{shownRows(ramTable).join(QLatin1Char('/')), shownRows(flashTable).join(QLatin1Char('/')),
+                               child<QLabel>(s.page, "updateTimeLabel")->text()};
+        return QStringList{shownRows(detections->logView()).join(QLatin1Char('/')), detections->updateTimeText()};
+    };
+    // What the page hands to the PDF report of the log of the tab.
+    const auto reported = [&] {
+        QStringList rows;
+        if (tab == 1) {
+            for (const SafetyErrorData &data : {s.page.ramErrorData(), s.page.flashErrorData()}) {
+                for (const SafetyErrorItem &item : data.items())
+                    rows << item.number + QLatin1Char('|') + item.details + QLatin1Char('|') + item.timestamp;
+                rows << data.text();
+            }
+            rows << s.page.errorLogUpdateTime().toString(timeFormat);
+        } else {
+            for (const DetectionLogData &log : s.page.detectionLogs())
+                rows << QString::number(log.master.areaNumber) + QLatin1Char('|') + QString::number(log.age);
+            rows << s.page.detectionLogUpdateTime().toString(timeFormat);
+        }
+        return rows;
+    };
+
+    s.page.setCurrentIndex(tab);
+    QVERIFY(read.wait(TestWaits::eventMs));
+    const QStringList firstShown = shown();
+    const QStringList firstReported = reported();
+    QVERIFY(!firstShown.first().isEmpty());
+    QVERIFY(!firstShown.last().isEmpty());
+    s.page.setCurrentIndex(0);
+
+    // The user lets the scanner go and links the next one, whose log reads fail.
+    auto other = std::make_unique<ScannerEmulator>();
+    if (!sameScanner) {
+        QVERIFY(other->start());
+        QVERIFY(other->emulateScanner(EmulatorModel::RV, 7));
+        other->setRestartTime(20);
+        other->deviceState().setSerialNumber("SN20269999");
+        QVERIFY(other->deviceState().serialNumber() != s.h.emulator->deviceState().serialNumber());
+        other->liveData().setErrorLog({{9, 30}}, {});
+        const QByteArray second = "00" "03" "05DC" "0438" "09C4" "0708" + QByteArray(36, '0') + "00000014";
+        other->liveData().setDetectionLog({second});
+        // The handle's link is opened to the other scanner from now on.
+        std::swap(s.h.emulator, other);
+    }
+    QVERIFY(s.h.reconnect());
+    s.page.setSensor(sensor);
+    identify();
+    s.h.emulator->faults().addOnCommand(command, fault, EmulatorFaults::untilCleared);
+    s.h.lapseUnansweredRequests();
+    read.clear();
+    s.page.setCurrentIndex(tab);
+    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages.size() + retriesFailed.count() + dropped.count() > 0, TestWaits::eventMs * 4);
+    QCOMPARE(read.count(), 0);
+    if (sameScanner) {
+        QCOMPARE(shown(), firstShown);
+        QCOMPARE(reported(), firstReported);
+        return;
+    }
+    // Nothing read: neither rows nor a time, on the page and for the report.
+    const QStringList nothingShown = tab == 1 ? QStringList{QString(), QString(), QString()} : QStringList{QString(), QString()};
+    const QStringList nothingReported = tab == 1 ? QStringList{QString(), QString(), QString()} : QStringList{QString()};
+    QCOMPARE(shown(), nothingShown);
+    QCOMPARE(reported(), nothingReported);
+    QVERIFY(detections->plot()->isHidden());
+
+    // The next scanner's own read shows its own logs.
+    s.h.emulator->faults().clear();
+    if (!sensor->isConnected())
+        QVERIFY(s.h.reconnect());
+    s.page.setCurrentIndex(0);
+    s.page.setCurrentIndex(tab);
+    QVERIFY(read.wait(TestWaits::eventMs));
+    QVERIFY(!shown().first().isEmpty());
+    QVERIFY(shown().first() != firstShown.first());
+    QVERIFY(reported() != firstReported);
 }
 
 // Names are matched trimmed and in any case; an object without a name is skipped, and the
