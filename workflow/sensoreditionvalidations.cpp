@@ -2,6 +2,7 @@
 // does not support and the editors' unsaved-changes state.
 #include "workflow/sensoreditionwidget.h"
 
+#include "areas/editor/areaeditionwidget.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/abstractcheckunsupportsettings.h"
 #include "model/definitions/pluginsmanager.h"
@@ -125,6 +126,16 @@ bool SensorEditionWidget::validateAreaSections()
     if (!m_areaEditor || areaEditor()->areasValid())
         return false;
     warn(areaSectionsWarning());
+    return true;
+}
+
+bool SensorEditionWidget::validateRegionBudget()
+{
+    if (!m_areaEditor || m_model != SensorTypeInformation::MZC || areaEditor()->restRegions() >= 0)
+        return false;
+    // The words of the area import that refuses such areas, and of the step check above.
+    warn(QCoreApplication::translate("AreaEditionWidget", "Area configuration is invalid.") + QLatin1Char('\n')
+         + tr("All areas should be properly configured before proceeding to next step."));
     return true;
 }
 

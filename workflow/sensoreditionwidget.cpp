@@ -294,7 +294,7 @@ void SensorEditionWidget::transitionToConfirmMode(bool checked)
         m_confirm->resetSteps();
     if (refuseOnEthernetError())
         return;
-    if (validateAreaSections()) {
+    if (validateAreaSections() || validateRegionBudget()) {
         if (m_arrow) {
             m_arrow->setEditionChecked(true, false);
             m_arrow->setConfirmEnabled(m_model != SensorTypeInformation::MZC);

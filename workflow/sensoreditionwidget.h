@@ -152,6 +152,9 @@ public:
     bool validateEncoderVelocities();
     bool validateEncoders34();
     bool validateAreaSections();
+    // Areas holding more regions than the scanner takes over all its areas (a project of another
+    // model opened for the MZC) cannot be written: true after the warning.
+    bool validateRegionBudget();
 
     // After a project is opened: the areas beyond the count the Function page allows are cut,
     // with the corrections to tell of it.

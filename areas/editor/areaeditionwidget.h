@@ -69,6 +69,9 @@ public:
     int lastAreaRow() const;
     int noLaserAreaNumber() const;
     bool areasValid() const;
+    // The regions the scanner can still take over all its areas, as the regions page shows
+    // them: below 0 when the areas hold more than the scanner does.
+    int restRegions() const { return m_restRegions; }
     bool isAreaDirty() const;
     void resetAreas(int count);
     void refreshAreaSelection();

@@ -380,6 +380,73 @@ private slots:
         QCOMPARE(page.prompts.messages.size(), 1);
     }
 
+    // The MZC holds a fixed number of regions over all its areas. Areas beyond it (a project of
+    // another model opened for the MZC) refuse the Confirm step as invalid areas do, so that
+    // nothing the scanner cannot hold is written; within it they pass.
+    void regionsBeyondTheMzcBudgetGoBackToTheAreaStep_data()
+    {
+        QTest::addColumn<int>("areaCount");
+        QTest::addColumn<int>("warnings");
+        QTest::addColumn<bool>("refused");
+        // Three regions each: 300 regions.
+        QTest::newRow("100 areas of 3 regions") << 100 << 2 << true;
+        // 177 regions, one more than the scanner holds.
+        QTest::newRow("59 areas of 3 regions") << 59 << 2 << true;
+        // 176 regions: all the scanner holds.
+        QTest::newRow("88 areas of 2 regions") << 88 << 1 << false;
+    }
+
+    void regionsBeyondTheMzcBudgetGoBackToTheAreaStep()
+    {
+        QFETCH(int, areaCount);
+        QFETCH(int, warnings);
+        QFETCH(bool, refused);
+        AreaHub page;
+        PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::MZC, 1);
+        page.hub.setVersionType(1, SensorTypeInformation::MZC);
+        RegionFactory factory;
+        QVector<QSharedPointer<AreaObject>> areas = smallConfiguration(&factory).mid(0, 1);
+        for (int i = 0; i < areaCount; ++i) {
+            auto area = QSharedPointer<AreaObject>::create(nullptr, &factory);
+            area->setAreaType(AreaObject::NormalAreaType);
+            area->setEnabled(true);
+            area->addRegion(RegionType::ProtectionRegion);
+            for (int w = 0; w < warnings; ++w)
+                area->addRegion(RegionType::WarningRegion);
+            areas << area;
+        }
+        placePoints(areas, 2000);
+        page.hub.setAllAreas(areas);
+        QCOMPARE(page.model()->rowCount(), areaCount + 1);
+        QVERIFY(page.editor()->areasValid());
+        int regions = 0;
+        for (const QSharedPointer<AreaObject> &area : page.hub.allAreas().mid(1))
+            regions += area->regionCount(AreaObject::AllRegions);
+        QCOMPARE(regions, areaCount * (1 + warnings));
+        page.click("functionButton");
+        page.click("editionButton");
+        page.click("confirmButton");
+        if (!refused) {
+            QCOMPARE(page.prompts.messageTexts(), QStringList());
+            QCOMPARE(page.pageIndex(), int(SensorEditionWidget::ConfirmPage));
+            return;
+        }
+        QCOMPARE(page.prompts.messageTexts(),
+                 QStringList{QStringLiteral("Area configuration is invalid.\n"
+                                            "All areas should be properly configured before proceeding to next step.")});
+        QCOMPARE(page.prompts.messages.first().title, QCoreApplication::applicationName());
+        QCOMPARE(page.pageIndex(), int(SensorEditionWidget::AreaPage));
+        QVERIFY(page.hub.isAreaEditionStepChecked());
+        QVERIFY(!page.button("confirmButton")->isEnabled());
+        QVERIFY(!page.button("transmitButton")->isEnabled());
+        // Nothing was cut: the areas and their regions are as the user had them.
+        QCOMPARE(page.model()->rowCount(), areaCount + 1);
+        int kept = 0;
+        for (const QSharedPointer<AreaObject> &area : page.hub.allAreas().mid(1))
+            kept += area->regionCount(AreaObject::AllRegions);
+        QCOMPARE(kept, regions);
+    }
+
     // The MZC counts its areas on the Area step. Back on the Function step the Function page
     // counts them too: its pin table shows the inputs that select them, and a function switched
     // on there limits the areas from their count, not from the count the page showed before.
