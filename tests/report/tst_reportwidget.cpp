@@ -138,6 +138,50 @@ struct PageOnScanner {
     ReportWidget page;
 };
 
+// One log tab of a page on a scanner: the scanner's logs, the spies on the handle's reads and
+// what the page shows of the tab's log.
+struct LogTabProbe {
+    LogTabProbe(PageOnScanner &on, int logTab)
+        : s(on)
+        , tab(logTab)
+        , command(logTab == 1 ? "ER" : "DL")
+        , errorRead(on.h.sensor.get(), &SafetySensor::errorLogReady)
+        , detectionRead(on.h.sensor.get(), &SafetySensor::detectionLogReady)
+        , retriesFailed(on.h.sensor.get(), &SafetySensor::retryCountError)
+        , dropped(on.h.sensor.get(), &KSensor::disconnected)
+        , read(logTab == 1 ? errorRead : detectionRead)
+    {
+        s.h.emulator->liveData().setErrorLog({{5, 60}}, {{113, 0}});
+        const QByteArray entry = "00" "02" "05DC" "0438" "09C4" "0708" + QByteArray(36, '0') + "0000000A";
+        s.h.emulator->liveData().setDetectionLog({entry});
+    }
+    // The rows of the tab's tables and its update time, as shown.
+    QStringList shown() const
+    {
+        if (tab == 1)
+            return QStringList{shownRows(child<QTableView>(s.page, "ramErrorTable")).join(QLatin1Char('/')),
+                               shownRows(child<QTableView>(s.page, "flashErrorTable")).join(QLatin1Char('/')),
+                               child<QLabel>(s.page, "updateTimeLabel")->text()};
+        DetectionLogReportWidget *detections = s.page.detectionLogReport();
+        return QStringList{shownRows(detections->logView()).join(QLatin1Char('/')), detections->updateTimeText()};
+    }
+    // The read has ended without an answer: the handle refused it (and said so), gave up on it,
+    // or the link went.
+    bool failed(const ScriptedPrompts &prompts) const
+    {
+        return prompts.messages.size() + retriesFailed.count() + dropped.count() > 0;
+    }
+
+    PageOnScanner &s;
+    const int tab;
+    const QByteArray command;
+    QSignalSpy errorRead;
+    QSignalSpy detectionRead;
+    QSignalSpy retriesFailed;
+    QSignalSpy dropped;
+    QSignalSpy &read;
+};
+
 // The restore of the process's current directory, which the save dialog changes.
 struct CurrentDirectory {
     CurrentDirectory()
@@ -783,25 +827,11 @@ void TestReportWidget::unreadLogsClaimNothing()
     PageOnScanner s(7, false);
     QVERIFY(s.h.ready);
     SafetySensor *sensor = s.h.sensor.get();
-    const QByteArray command = tab == 1 ? "ER" : "DL";
-    s.h.emulator->liveData().setErrorLog({{5, 60}}, {{113, 0}});
-    const QByteArray entry = "00" "02" "05DC" "0438" "09C4" "0708" + QByteArray(36, '0') + "0000000A";
-    s.h.emulator->liveData().setDetectionLog({entry});
-    QSignalSpy errorRead(sensor, &SafetySensor::errorLogReady);
-    QSignalSpy detectionRead(sensor, &SafetySensor::detectionLogReady);
-    QSignalSpy retriesFailed(sensor, &SafetySensor::retryCountError);
-    QSignalSpy dropped(sensor, &KSensor::disconnected);
-    QSignalSpy &read = tab == 1 ? errorRead : detectionRead;
-    DetectionLogReportWidget *detections = s.page.detectionLogReport();
-    auto *ramTable = child<QTableView>(s.page, "ramErrorTable");
-    auto *flashTable = child<QTableView>(s.page, "flashErrorTable");
-    // What the page shows of the log of the tab and hands to the report.
-    const auto shown = [&] {
-        if (tab == 1)
-            return QStringList{shownRows(ramTable).join(QLatin1Char('/')), shownRows(flashTable).join(QLatin1Char('/')),
-                               child<QLabel>(s.page, "updateTimeLabel")->text()};
-        return QStringList{shownRows(detections->logView()).join(QLatin1Char('/')), detections->updateTimeText()};
-    };
+    LogTabProbe probe(s, tab);
+    const QByteArray &command = probe.command;
+    QSignalSpy &read = probe.read;
+    const auto shown = [&] { return probe.shown(); };
+    // What the page hands to the report.
     const auto reportRows = [&] {
         QStringList rows;
         for (const SafetyErrorData &data : {s.page.ramErrorData(), s.page.flashErrorData()}) {
@@ -816,9 +846,7 @@ void TestReportWidget::unreadLogsClaimNothing()
         else
             s.h.emulator->faults().addOnCommand(command, fault, EmulatorFaults::untilCleared);
     };
-    // The read has ended without an answer: the handle refused it (and said so), gave up on it,
-    // or the link went.
-    const auto failed = [&] { return prompts.messages.size() + retriesFailed.count() + dropped.count() > 0; };
+    const auto failed = [&] { return probe.failed(prompts); };
 
     // Never read: the read fails the first time the tab asks for it.
     breakReads();
@@ -842,8 +870,8 @@ void TestReportWidget::unreadLogsClaimNothing()
     if (!s.h.sensor->isConnected())
         QVERIFY(s.h.reconnect());
     prompts.messages.clear();
-    retriesFailed.clear();
-    dropped.clear();
+    probe.retriesFailed.clear();
+    probe.dropped.clear();
     s.page.setCurrentIndex(0);
     s.page.setCurrentIndex(tab);
     QVERIFY(read.wait(TestWaits::eventMs));
@@ -939,7 +967,6 @@ void TestReportWidget::logsStayWithTheirScanner()
     PageOnScanner s(7, false);
     QVERIFY(s.h.ready);
     SafetySensor *sensor = s.h.sensor.get();
-    const QByteArray command = tab == 1 ? "ER" : "DL";
     // The scanner's model, firmware and serial number, as the main window hands them over once
     // it has read the scanner's version.
     const auto identify = [&] {
@@ -951,23 +978,11 @@ void TestReportWidget::logsStayWithTheirScanner()
         s.page.setVersionInfo(&scanner);
     };
     identify();
-    s.h.emulator->liveData().setErrorLog({{5, 60}}, {{113, 0}});
-    const QByteArray first = "00" "02" "05DC" "0438" "09C4" "0708" + QByteArray(36, '0') + "0000000A";
-    s.h.emulator->liveData().setDetectionLog({first});
-    QSignalSpy errorRead(sensor, &SafetySensor::errorLogReady);
-    QSignalSpy detectionRead(sensor, &SafetySensor::detectionLogReady);
-    QSignalSpy retriesFailed(sensor, &SafetySensor::retryCountError);
-    QSignalSpy dropped(sensor, &KSensor::disconnected);
-    QSignalSpy &read = tab == 1 ? errorRead : detectionRead;
+    LogTabProbe probe(s, tab);
+    const QByteArray &command = probe.command;
+    QSignalSpy &read = probe.read;
     DetectionLogReportWidget *detections = s.page.detectionLogReport();
-    auto *ramTable = child<QTableView>(s.page, "ramErrorTable");
-    auto *flashTable = child<QTableView>(s.page, "flashErrorTable");
-    const auto shown = [&] {
-        if (tab == 1)
-            return QStringList{shownRows(ramTable).join(QLatin1Char('/')), shownRows(flashTable).join(QLatin1Char('/')),
-                               child<QLabel>(s.page, "updateTimeLabel")->text()};
-        return QStringList{shownRows(detections->logView()).join(QLatin1Char('/')), detections->updateTimeText()};
-    };
+    const auto shown = [&] { return probe.shown(); };
     // What the page hands to the PDF report of the log of the tab.
     const auto reported = [&] {
         QStringList rows;
@@ -1015,7 +1030,7 @@ void TestReportWidget::logsStayWithTheirScanner()
     s.h.lapseUnansweredRequests();
     read.clear();
     s.page.setCurrentIndex(tab);
-    QTRY_VERIFY_WITH_TIMEOUT(prompts.messages.size() + retriesFailed.count() + dropped.count() > 0, TestWaits::eventMs * 4);
+    QTRY_VERIFY_WITH_TIMEOUT(probe.failed(prompts), TestWaits::eventMs * 4);
     QCOMPARE(read.count(), 0);
     if (sameScanner) {
         QCOMPARE(shown(), firstShown);
