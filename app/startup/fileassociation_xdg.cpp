@@ -123,10 +123,15 @@ bool writeWhenChanged(const QString &path, const QByteArray &content)
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
+    // The few bytes wait in the file's buffer, and commit() would put a cut file in place of
+    // the old one when writing them fails: they are flushed and checked first.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(content);
+    if (file.write(content) != content.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/startup/fileassociation.h"
 
+#include "filesizelimit.h"
 #include "scriptedprompts.h"
 
 #include <QDateTime>
@@ -125,6 +126,39 @@ private slots:
         QVERIFY(!registerFileAssociation(zonewright(QStringLiteral("/opt/zw/zonewright"))));
         // The other file is written all the same.
         QVERIFY(QFile::exists(m_package));
+    }
+
+    // A device that fills up while a moved executable's files are written: the registration
+    // fails, and the files of the earlier registration stay whole, with nothing left beside them.
+    void aFullDeviceKeepsTheEarlierFiles_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("no byte fits") << 0;
+        QTest::newRow("a part fits") << 40;
+    }
+
+    void aFullDeviceKeepsTheEarlierFiles()
+    {
+        QFETCH(int, limit);
+        QVERIFY(registerFileAssociation(zonewright(QStringLiteral("/opt/zw/zonewright"))));
+        const QByteArray entry = contentOf(m_entry);
+        const QByteArray package = contentOf(m_package);
+        bool registered = true;
+        {
+            const FileSizeLimit full{rlim_t(limit)};
+            if (!full.isActive())
+                QSKIP("The file size limit cannot be lowered here.");
+            FileAssociation moved = zonewright(QStringLiteral("/home/me/new place/zonewright"));
+            moved.suffixes << QStringLiteral(".rwmkt");
+            registered = registerFileAssociation(moved);
+        }
+        QVERIFY(!registered);
+        QCOMPARE(contentOf(m_entry), entry);
+        QCOMPARE(contentOf(m_package), package);
+        QCOMPARE(QDir(m_data.path() + QStringLiteral("/applications")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("zonewright.desktop")});
+        QCOMPARE(QDir(m_data.path() + QStringLiteral("/mime/packages")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("zonewright.xml")});
     }
 
     void theMainWindowRegistersProjectAndMeasurementFilesAtStart()
