@@ -259,7 +259,9 @@ bool SafetySensor::writeSettingsFile(QString path, bool excludeIpAddress)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray content = buildSettingsFileData(excludeIpAddress);
-    if (content.isEmpty() || file.write(content) != content.size()) {
+    // A small set waits in the file's buffer, and commit() would put a cut file in place even
+    // when writing it fails: it is flushed and checked first.
+    if (content.isEmpty() || file.write(content) != content.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "handletestsupport.h"
 
 #include "device/generators/safetycommandgenerator.h"
@@ -84,6 +85,8 @@ private slots:
     void maxProtectionRegionCount();
     void settingsFileReadsBack();
     void settingsFileFailureKeepsThePreviousFile();
+    void settingsFileOnAFullDeviceKeepsThePreviousFile_data();
+    void settingsFileOnAFullDeviceKeepsThePreviousFile();
     void mzcSettingsFileWithoutLiveProtocol();
 };
 
@@ -951,6 +954,59 @@ void TestSafetySensorOperations::settingsFileFailureKeepsThePreviousFile()
     QVERIFY(!sensor.writeSettingsFile(path, false));
     QVERIFY(previous.open(QIODevice::ReadOnly));
     QCOMPARE(previous.readAll(), QByteArray("previous content"));
+}
+
+void TestSafetySensorOperations::settingsFileOnAFullDeviceKeepsThePreviousFile_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("halfWritten");
+    // Small sets (a few kilobytes) as well as large ones.
+    for (const bool half : {false, true}) {
+        const char *fits = half ? ", half fits" : ", no byte fits";
+        QTest::addRow("RV 1 SD card%s", fits) << int(SensorTypeInformation::RV) << 1 << "settings.sd" << half;
+        QTest::addRow("RV 5 SD card%s", fits) << int(SensorTypeInformation::RV) << 5 << "settings.sd" << half;
+        QTest::addRow("RV 8 SD card%s", fits) << int(SensorTypeInformation::RV) << 8 << "settings.sd" << half;
+        QTest::addRow("RV 7 SD card%s", fits) << int(SensorTypeInformation::RV) << 7 << "settings.sd" << half;
+        QTest::addRow("MZC FoE%s", fits) << int(SensorTypeInformation::MZC) << 1 << "foe_config.foe" << half;
+    }
+}
+
+// A device that fills up while the file is written: the write fails, and the file written
+// before stays as it was, with nothing else left in its folder.
+void TestSafetySensorOperations::settingsFileOnAFullDeviceKeepsThePreviousFile()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QString, fileName);
+    QFETCH(bool, halfWritten);
+    QTemporaryDir dir;
+    SafetySensor sensor;
+    sensor.setVersionType(version, SensorTypeInformation::SensorModel(model));
+    SafetyData::SafetySensorSettings settings;
+    sensor.setSensorSettings(&settings);
+    sensor.setSdCardInfo({"1234567" "12345678"});
+    const QByteArray content = sensor.buildSettingsFileData(false);
+    QVERIFY(content.size() > 100);
+    const QString path = dir.filePath(fileName);
+    const QByteArray previousContent("previous content");
+    QFile previous(path);
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    QCOMPARE(previous.write(previousContent), qint64(previousContent.size()));
+    previous.close();
+
+    bool written = true;
+    {
+        const FileSizeLimit full{rlim_t(halfWritten ? content.size() / 2 : 0)};
+        if (!full.isActive())
+            QSKIP("The file size limit cannot be lowered here.");
+        written = sensor.writeSettingsFile(path, false);
+    }
+    QVERIFY(!written);
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(), previousContent);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{fileName});
 }
 
 // MZC sets go to files only: the handle writes and reads its FoE device file while it keeps no
