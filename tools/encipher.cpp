@@ -60,7 +60,8 @@ int main(int argc, char *argv[])
 
     const QByteArray enciphered = DefinitionFileCipher(ZwKeys::definitionFileKey).encodeFile(payload, flags, quint8(filler));
     QSaveFile output(files.at(1));
-    if (!output.open(QIODevice::WriteOnly) || output.write(enciphered) != enciphered.size() || !output.commit())
+    if (!output.open(QIODevice::WriteOnly) || output.write(enciphered) != enciphered.size() || !output.flush()
+        || !output.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(files.at(1), output.errorString()));
     return 0;
 }

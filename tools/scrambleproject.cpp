@@ -69,7 +69,8 @@ int main(int argc, char *argv[])
     framed += calculator.calculate(framed, 4);
 
     QSaveFile output(files.at(1));
-    if (!output.open(QIODevice::WriteOnly) || output.write(framed) != framed.size() || !output.commit())
+    if (!output.open(QIODevice::WriteOnly) || output.write(framed) != framed.size() || !output.flush()
+        || !output.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(files.at(1), output.errorString()));
     return 0;
 }
