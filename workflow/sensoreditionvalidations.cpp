@@ -121,6 +121,16 @@ bool SensorEditionWidget::validateEncoders34()
     return true;
 }
 
+bool SensorEditionWidget::validateEncoderPatterns34()
+{
+    if (!m_function || !m_function->isEncoderInputChecked() || !m_function->hasEncoderInputPatternWithout4InputGrid())
+        return false;
+    warn(tr("Encoder input setting is incomplete.") + QLatin1Char('\n')
+         + tr("With encoders 3 and 4 in use, only patterns 1 to 4 can be encoder input patterns.") + QLatin1Char('\n')
+         + tr("Please check the configuration."));
+    return true;
+}
+
 bool SensorEditionWidget::validateAreaSections()
 {
     if (!m_areaEditor || areaEditor()->areasValid())

@@ -229,7 +229,8 @@ bool SensorEditionWidget::refuseOnEthernetError()
 bool SensorEditionWidget::hasFunctionError()
 {
     return validateAreaSequence() || validateEncoderAreaUniqueness() || validateEncoderPatterns()
-        || validateEncoderAreas() || validateEncoderVelocities() || validateEncoders34();
+        || validateEncoderAreas() || validateEncoderVelocities() || validateEncoders34()
+        || validateEncoderPatterns34();
 }
 
 void SensorEditionWidget::transitionToFunctionEdition(bool checked)

@@ -151,6 +151,9 @@ public:
     bool validateEncoderAreas();
     bool validateEncoderVelocities();
     bool validateEncoders34();
+    // An encoder input pattern past the fourth while encoders 3 and 4 are in use: the scanner
+    // would keep its type but not its velocities and areas.
+    bool validateEncoderPatterns34();
     bool validateAreaSections();
     // Areas holding more regions than the scanner takes over all its areas (a project of another
     // model opened for the MZC) cannot be written: true after the warning.

@@ -94,6 +94,7 @@ public:
     bool hasDuplicateAreas() const override;
     bool hasEncoderInputPattern() const override;
     bool hasAreaIn4InputPatterns() const override;
+    bool hasEncoderInputPatternWithout4InputGrid() const override;
     bool hasSpeedLimitMismatch() const override;
     int currentPatternRow() const { return m_currentPatternRow; }
     EncoderPatternModel *patternModel() const;

@@ -355,6 +355,18 @@ bool EncoderInputSettingWidget::hasAreaIn4InputPatterns() const
     return true;
 }
 
+bool EncoderInputSettingWidget::hasEncoderInputPatternWithout4InputGrid() const
+{
+    if (!ui->EncoderGroup_2->isChecked() || !m_patternModel)
+        return false;
+    // The scanner takes the grids of patterns 1 to 4; a later pattern travels without its grid.
+    for (int row = 4; row < m_patternModel->rowCount(); ++row) {
+        if (m_patternModel->pattern(row)->type() == EncoderInput)
+            return true;
+    }
+    return false;
+}
+
 bool EncoderInputSettingWidget::hasSpeedLimitMismatch() const
 {
     if (!m_patternModel)

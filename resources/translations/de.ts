@@ -6274,6 +6274,10 @@ Bereich %0</translation>
         <translation>Encoder 3 und 4 müssen unterschiedliche Eingänge haben.</translation>
     </message>
     <message>
+        <source>With encoders 3 and 4 in use, only patterns 1 to 4 can be encoder input patterns.</source>
+        <translation>Bei Verwendung der Encoder 3 und 4 können nur die Muster 1 bis 4 Encodereingangsmuster sein.</translation>
+    </message>
+    <message>
         <source>Area configuration is incomplete.</source>
         <translation>Die Bereichskonfiguration ist unvollständig.</translation>
     </message>

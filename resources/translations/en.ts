@@ -6274,6 +6274,10 @@ Area %0</translation>
         <translation>Encoders 3 and 4 should be set up different input.</translation>
     </message>
     <message>
+        <source>With encoders 3 and 4 in use, only patterns 1 to 4 can be encoder input patterns.</source>
+        <translation>With encoders 3 and 4 in use, only patterns 1 to 4 can be encoder input patterns.</translation>
+    </message>
+    <message>
         <source>Area configuration is incomplete.</source>
         <translation>Area configuration is incomplete.</translation>
     </message>

@@ -6274,6 +6274,10 @@ Area %0</source>
         <translation>エンコーダ3と4には異なる入力を設定してください。</translation>
     </message>
     <message>
+        <source>With encoders 3 and 4 in use, only patterns 1 to 4 can be encoder input patterns.</source>
+        <translation>エンコーダ3、4を使用する場合、エンコーダ入力パターンにできるのはパターン1～4のみです。</translation>
+    </message>
+    <message>
         <source>Area configuration is incomplete.</source>
         <translation>エリア設定が不完全です。</translation>
     </message>

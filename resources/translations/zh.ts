@@ -6274,6 +6274,10 @@ Area %0</source>
         <translation>编码器3和4必须设置不同的输入。</translation>
     </message>
     <message>
+        <source>With encoders 3 and 4 in use, only patterns 1 to 4 can be encoder input patterns.</source>
+        <translation>使用编码器3和4时，只有模式1至4可以设为编码器输入模式。</translation>
+    </message>
+    <message>
         <source>Area configuration is incomplete.</source>
         <translation>区域配置不完整。</translation>
     </message>

@@ -61,6 +61,9 @@ public:
     virtual bool hasSameInputCombination34() const;
     virtual bool hasEncoderInputPattern() const;
     virtual bool hasAreaIn4InputPatterns() const;
+    // With encoders 3 and 4 in use the scanner keeps the velocity and area grids of the first
+    // four patterns only: true when a later pattern is an encoder input pattern all the same.
+    virtual bool hasEncoderInputPatternWithout4InputGrid() const;
     virtual int speedRangeError() const;
 
 public slots:

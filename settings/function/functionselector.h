@@ -166,6 +166,7 @@ public:
     bool hasDuplicatedEncoderArea() const;
     bool isEncoder34InputSame() const;
     bool hasEncoderInputPattern() const;
+    bool hasEncoderInputPatternWithout4InputGrid() const;
     bool hasEncoderArea() const;
     int encoderSpeedRangeError() const;
     void encoder34InputCheckChanged(bool checked);

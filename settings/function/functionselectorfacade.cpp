@@ -385,6 +385,10 @@ bool FunctionSelector::isEncoder34InputSame() const
 }
 
 bool FunctionSelector::hasEncoderInputPattern() const { return ui->encoderInput->hasEncoderInputPattern(); }
+bool FunctionSelector::hasEncoderInputPatternWithout4InputGrid() const
+{
+    return ui->encoderInput->hasEncoderInputPatternWithout4InputGrid();
+}
 bool FunctionSelector::hasEncoderArea() const { return ui->encoderInput->hasAreaIn4InputPatterns(); }
 int FunctionSelector::encoderSpeedRangeError() const { return ui->encoderInput->speedRangeError(); }
 void FunctionSelector::encoder34InputCheckChanged(bool)

@@ -15,6 +15,7 @@ public:
     bool hasSameInputCombination34() const override { return sameInput34; }
     bool hasEncoderInputPattern() const override { return inputPattern; }
     bool hasAreaIn4InputPatterns() const override { return areaInPatterns; }
+    bool hasEncoderInputPatternWithout4InputGrid() const override { return patternWithout4InputGrid; }
     int speedRangeError() const override { return speedError; }
 
     void setEncoderPulses(const QList<int> &value) override { pulses = value; }
@@ -56,6 +57,7 @@ public:
     bool sameInput34 = false;
     bool inputPattern = true;
     bool areaInPatterns = true;
+    bool patternWithout4InputGrid = false;
     int speedError = 0;
 };
 

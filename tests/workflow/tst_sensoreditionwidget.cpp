@@ -263,6 +263,12 @@ private slots:
             AnsweringFunctionPages::encoder->sameInput34 = true;
         }) << "validateEncoders34"
                                           << incomplete + "Encoders 3 and 4 should be set up different input." + check;
+        QTest::newRow("encoder pattern past the fourth") << Breaker([](EditionPage &page) {
+            page.function()->setEncoderInputChecked(true);
+            AnsweringFunctionPages::encoder->patternWithout4InputGrid = true;
+        }) << "validateEncoderPatterns34"
+                                                         << incomplete
+                + "With encoders 3 and 4 in use, only patterns 1 to 4 can be encoder input patterns." + check;
     }
 
     // Each validation answers for its own check only: one box with its text, and every other
@@ -284,6 +290,7 @@ private slots:
             {"validateEncoderAreas", &SensorEditionWidget::validateEncoderAreas},
             {"validateEncoderVelocities", &SensorEditionWidget::validateEncoderVelocities},
             {"validateEncoders34", &SensorEditionWidget::validateEncoders34},
+            {"validateEncoderPatterns34", &SensorEditionWidget::validateEncoderPatterns34},
             {"validateAreaSections", &SensorEditionWidget::validateAreaSections}};
         for (const auto &check : all) {
             page.prompts.messages.clear();
@@ -302,11 +309,13 @@ private slots:
         AnsweringFunctionPages::encoder->areaInPatterns = false;
         AnsweringFunctionPages::encoder->speedError = 3;
         AnsweringFunctionPages::encoder->sameInput34 = true;
+        AnsweringFunctionPages::encoder->patternWithout4InputGrid = true;
         QVERIFY(!page.hub.validateEncoderAreaUniqueness());
         QVERIFY(!page.hub.validateEncoderPatterns());
         QVERIFY(!page.hub.validateEncoderAreas());
         QVERIFY(!page.hub.validateEncoderVelocities());
         QVERIFY(!page.hub.validateEncoders34());
+        QVERIFY(!page.hub.validateEncoderPatterns34());
         QVERIFY(page.prompts.messages.isEmpty());
         // The same answers with encoder input on: the first finding of the Area step's chain.
         page.function()->setEncoderInputChecked(true);
