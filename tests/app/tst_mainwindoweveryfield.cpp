@@ -1,4 +1,8 @@
 #include "app/mainwindow/mainwindow.h"
+#include "app/welcome/welcomewindowwidget.h"
+#include "areas/editor/areaeditionwidget.h"
+#include "areas/regions/rezadodo.h"
+#include "areas/table/areatableview.h"
 #include "encoder/input/encoderinputsettingwidget.h"
 #include "encoder/patternlist/encoderpatterntable.h"
 #include "encoder/patterns/encoderpatternstackedwidget.h"
@@ -20,9 +24,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -173,6 +184,34 @@ QVector<QVector<int>> gridAreas(const EncoderPatternSetting &pattern)
     return columns;
 }
 
+
+// Where the user stands on the edition page: the step, the area chosen on the Area step and
+// whether the area editor's Undo is on offer.
+QStringList standing(const Window &w)
+{
+    const AreaEditionWidget *editor = w.areaEditor();
+    const AreaTableView *table = editor ? editor->areaTable() : nullptr;
+    return {QStringLiteral("step %1").arg(int(w.edition->currentStep())),
+            QStringLiteral("area %1").arg(table ? table->currentSelectedIndex() : -2),
+            QStringLiteral("undo %1").arg(w.edition->areaAction(SensorEditionWidget::Undo)
+                                              && w.edition->areaAction(SensorEditionWidget::Undo)->isEnabled())};
+}
+
+// "what: before -> after" for every editor value, configuration field, area item and place that
+// differs.
+QStringList changedInAnyLanguage(const Held &before, const QMap<QString, QStringList> &beforeValues,
+                                 const QStringList &beforeStanding, Window &w)
+{
+    const Held after(w);
+    QStringList out = EveryFieldSettings::differences(before.settings, after.settings);
+    out << WindowTestSupport::valueDifferences(beforeValues, WindowTestSupport::valuesInAnyLanguage(w.edition));
+    out << EveryFieldSettings::areaDifferences(before.areas, after.areas);
+    const QStringList afterStanding = standing(w);
+    if (afterStanding != beforeStanding)
+        out << QStringLiteral("standing: %1 -> %2").arg(beforeStanding.join(QLatin1Char(',')), afterStanding.join(QLatin1Char(',')));
+    return out;
+}
+
 } // namespace
 
 // A project with every value the pages offer goes out of the window and comes back: every page
@@ -316,6 +355,153 @@ private slots:
         QVERIFY(second);
         const QStringList changed = changes(before, Held(*second));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String("\n"))));
+    }
+
+    void languageSwitchKeepsEverything_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QByteArray>("step");
+        const QList<QPair<Pair, QStringList>> configurations = {
+            {{SensorTypeInformation::RV, 7}, {"dual", "interlock", "edm", "sequence", "fixed"}},
+            {{SensorTypeInformation::RV, 7}, {"dual", "muting", "edm"}},
+            {{SensorTypeInformation::RV, 8}, {"slave", "interlock", "edm"}},
+            {{SensorTypeInformation::RVA, 2}, {"encoder34", "sequence"}},
+            {{SensorTypeInformation::RVA, 1}, {"encoder", "sequence", "edm"}},
+            {{SensorTypeInformation::MZC, 1}, {"encoder", "sequence", "edm"}},
+            {{SensorTypeInformation::MZC, 1}, {"dual", "interlock", "edm", "sequence"}}};
+        for (const auto &configuration : configurations) {
+            for (const char *step : {"generalButton", "functionButton", "editionButton", "confirmButton"}) {
+                QTest::addRow("%d/%d %s, on %s", configuration.first.first, configuration.first.second,
+                              qPrintable(configuration.second.join(QLatin1Char(','))), step)
+                    << configuration.first.first << configuration.first.second << configuration.second
+                    << QByteArray(step);
+            }
+        }
+    }
+
+    // A project with every value away from its default, every page of it built and the second
+    // area chosen on the Area step, goes through Japanese and German back to English on one
+    // step: after each switch every editor holds its entry, value and state, the configuration
+    // and the areas are the same, and the user stands where he stood.
+    void languageSwitchKeepsEverything()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(QStringList, parts);
+        QFETCH(QByteArray, step);
+        std::optional<Held> held;
+        QStringList taken;
+        const std::unique_ptr<Window> opened = openedEveryField(model, version, parts, &held, &taken);
+        QVERIFY2(opened && taken.isEmpty(), qPrintable(taken.join(QLatin1String("\n"))));
+        Window &w = *opened;
+        w.window.show();
+        QApplication::setActiveWindow(&w.window);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+
+        // Every page built: each function page that is on, the Area step with the second area
+        // chosen, and the Confirm step.
+        w.click("functionButton");
+        for (const char *page : {"edmButton", "interlockButton", "referenceButton", "mutingButton", "areaSequenceButton",
+                                 "masterSlaveButton", "encoderInputButton"}) {
+            auto *button = w.function->findChild<QAbstractButton *>(QLatin1String(page));
+            if (button && button->isVisible() && button->isEnabled())
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        w.click("editionButton");
+        QVERIFY(w.edition->isAreaEditionStepChecked());
+        AreaTableView *table = w.areaEditor()->areaTable();
+        QVERIFY(table);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(2, 0)).center());
+        QCOMPARE(table->currentSelectedIndex(), 2);
+        // Its second region chosen on the regions page.
+        auto *regions = w.areaEditor()->findChild<REzadOdo *>();
+        QVERIFY(regions);
+        QVERIFY(regions->count() > 1);
+        const QList<QAbstractButton *> regionButtons =
+            regions->findChildren<QAbstractButton *>(QStringLiteral("qt_toolbox_toolboxbutton"));
+        QVERIFY(regionButtons.size() > 1);
+        QTest::mouseClick(regionButtons.at(1), Qt::LeftButton);
+        QCOMPARE(regions->currentIndex(), 1);
+        w.click("confirmButton");
+        w.prompts.messages.clear();
+        w.click(step.constData());
+        QCoreApplication::processEvents();
+
+        const Held before(w);
+        const QMap<QString, QStringList> beforeValues = WindowTestSupport::valuesInAnyLanguage(w.edition);
+        const QStringList beforeStanding = standing(w);
+        for (const char *language : {"actionJapanese", "actionDeutsch", "actionEnglish"}) {
+            w.window.findChild<QAction *>(QLatin1String(language))->trigger();
+            QCoreApplication::processEvents();
+            const QStringList changed = changedInAnyLanguage(before, beforeValues, beforeStanding, w);
+            QVERIFY2(changed.isEmpty(), qPrintable(QLatin1String(language) + QLatin1String(":\n")
+                                                   + changed.join(QLatin1String("\n"))));
+        }
+        QCOMPARE(texts(w.prompts.messages), QStringList());
+
+        // The Area step entered again after a language change starts from the first area.
+        if (step != "functionButton")
+            w.click("functionButton");
+        w.click("editionButton");
+        QCOMPARE(table->currentSelectedIndex(), 1);
+    }
+
+    // On the welcome page a user chooses another model and version, another baud rate, and the
+    // Ethernet panel with an address and port of his own; the language goes through Japanese
+    // and German back to English: every choice and every typed value stays, on the page and in
+    // the tool bars' selectors.
+    void languageSwitchKeepsTheWelcomePage()
+    {
+        ScriptedPrompts prompts;
+        MainWindow window;
+        window.resize(1366, 768);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *welcome = window.findChild<WelcomeWindowWidget *>();
+        QVERIFY(welcome && welcome->isVisible());
+
+        // Each list of the page one entry down.
+        for (const char *selector : {"modelSelection", "versionType", "serialWidget"}) {
+            auto *holder = welcome->findChild<QWidget *>(QLatin1String(selector));
+            QVERIFY2(holder, selector);
+            const QList<QComboBox *> lists = holder->findChildren<QComboBox *>();
+            for (QComboBox *list : lists) {
+                if (!list->isVisible() || !list->isEnabled() || list->count() < 2)
+                    continue;
+                const int before = list->currentIndex();
+                list->setFocus();
+                QTest::keyClick(list, before + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+                QVERIFY2(list->currentIndex() != before, selector);
+            }
+        }
+        auto *tabs = welcome->findChild<QTabWidget *>(QStringLiteral("connectionTab"));
+        QVERIFY(tabs);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        auto *address = welcome->findChild<QLineEdit *>(QStringLiteral("address_lineedit_"));
+        auto *port = welcome->findChild<QSpinBox *>(QStringLiteral("port_spinbox_"));
+        QVERIFY(address && port);
+        address->setFocus();
+        address->selectAll();
+        QTest::keyClicks(address, QStringLiteral("10.20.30.4"));
+        port->setFocus();
+        QTest::keyClick(port, Qt::Key_Up);
+        QCOMPARE(address->text(), QStringLiteral("10.20.30.4"));
+
+        const QMap<QString, QStringList> before = WindowTestSupport::valuesInAnyLanguage(&window);
+        QVERIFY(before.contains(QStringLiteral("address_lineedit_")));
+        for (const char *language : {"actionJapanese", "actionDeutsch", "actionEnglish"}) {
+            window.findChild<QAction *>(QLatin1String(language))->trigger();
+            QCoreApplication::processEvents();
+            const QStringList changed =
+                WindowTestSupport::valueDifferences(before, WindowTestSupport::valuesInAnyLanguage(&window));
+            QVERIFY2(changed.isEmpty(), qPrintable(QLatin1String(language) + QLatin1String(":\n")
+                                                   + changed.join(QLatin1String("\n"))));
+        }
+        QCOMPARE(texts(prompts.messages), QStringList());
     }
 
     void gridPastedOnThePage_data()

@@ -10,6 +10,7 @@
 #include "settings/pages/generalsettingwidget.h"
 #include "workflow/sensoreditionwidget.h"
 #include "app/mainwindow/modeselection.h"
+#include "areas/regions/rezadodo.h"
 #include "monitor/machines/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "sensor/handle/safetysensor.h"
@@ -17,7 +18,14 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -85,6 +93,77 @@ void closeWindow(ScannerEmulator *&emulator, ScriptedPrompts *&prompts, MainWind
     prompts = nullptr;
     emulator = nullptr;
     listNoPorts();
+}
+
+QMap<QString, QStringList> valuesInAnyLanguage(QWidget *root)
+{
+    QMap<QString, QStringList> held;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        // Editors without a name of their own (those in table cells) go by their ancestors' names.
+        QString name = widget->objectName();
+        if (name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (name.isEmpty()) {
+            for (QWidget *up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
+                if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_"))) {
+                    name = up->objectName() + QLatin1Char('/');
+                    break;
+                }
+            }
+            name += QLatin1String(widget->metaObject()->className());
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            held[name] << QStringLiteral("%1:%2").arg(combo->currentIndex()).arg(combo->currentData().toString());
+        else if (auto *box = qobject_cast<QSpinBox *>(widget))
+            held[name] << QString::number(box->value());
+        else if (auto *box = qobject_cast<QDoubleSpinBox *>(widget))
+            held[name] << QString::number(box->value());
+        else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            if (!qobject_cast<QAbstractSpinBox *>(line->parentWidget()) && !qobject_cast<QComboBox *>(line->parentWidget()))
+                held[name] << line->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isCheckable())
+            held[name] << QString::number(button->isChecked());
+        else if (auto *group = qobject_cast<QGroupBox *>(widget); group && group->isCheckable())
+            held[name] << QString::number(group->isChecked());
+        else if (auto *stack = qobject_cast<QStackedWidget *>(widget))
+            held[name] << QString::number(stack->currentIndex());
+        else if (auto *tabs = qobject_cast<QTabWidget *>(widget))
+            held[name] << QString::number(tabs->currentIndex());
+        else if (auto *box = qobject_cast<QToolBox *>(widget))
+            held[name] << QString::number(box->currentIndex());
+        else if (auto *regions = qobject_cast<REzadOdo *>(widget))
+            held[name] << QString::number(regions->currentIndex());
+        else if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+            // The cells' check states and data; their texts may be the language's own.
+            const QAbstractItemModel *model = view->model();
+            QString cells = QStringLiteral("%1x%2 at %3,%4:")
+                                .arg(model->rowCount())
+                                .arg(model->columnCount())
+                                .arg(view->currentIndex().row())
+                                .arg(view->currentIndex().column());
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex index = model->index(row, column);
+                    cells += QStringLiteral(" %1/%2").arg(index.data(Qt::CheckStateRole).toString(),
+                                                          index.data(Qt::UserRole).toString());
+                }
+            }
+            held[name] << cells;
+        }
+    }
+    return held;
+}
+
+QStringList valueDifferences(const QMap<QString, QStringList> &before, const QMap<QString, QStringList> &after)
+{
+    QStringList out;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key()) != it.value()) {
+            out << QStringLiteral("%1: %2 -> %3")
+                       .arg(it.key(), it.value().join(QLatin1Char(',')), after.value(it.key()).join(QLatin1Char(',')));
+        }
+    }
+    return out;
 }
 
 } // namespace WindowTestSupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QSharedPointer>
 #include <QStringList>
@@ -9,6 +10,7 @@ class AbstractRegionFactory;
 class AreaObject;
 class MainWindow;
 class QPushButton;
+class QWidget;
 class QString;
 class SensorEditionWidget;
 class ScannerEmulator;
@@ -65,5 +67,14 @@ QPushButton *stepButton(SensorEditionWidget *edition, const char *name);
 // A reference area and one area with a protection and a warning region, every region drawn
 // at 1000 mm: areas the edition page accepts at its Confirm step.
 QVector<QSharedPointer<AreaObject>> drawnConfiguration(AbstractRegionFactory *factory);
+
+// What the widgets under the root hold in any language, by the widgets' names (editors without
+// a name of their own, those in table cells, go by their nearest named ancestor and their class):
+// the current entry and its data of each list, the value of each number box, the text of each
+// field, the state of each check and group box, the page each stack, tab and region list shows
+// and the check states and data of every view's cells.
+QMap<QString, QStringList> valuesInAnyLanguage(QWidget *root);
+// "name: before -> after" for every value of before that after does not hold alike.
+QStringList valueDifferences(const QMap<QString, QStringList> &before, const QMap<QString, QStringList> &after);
 
 } // namespace WindowTestSupport
