@@ -9,6 +9,7 @@
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "scriptedprompts.h"
+#include "shippedlanguage.h"
 #include "sensor/handle/safetysensor.h"
 #include "testwaits.h"
 #include "workflow/transmit/serialnumberwidget.h"
@@ -322,6 +323,50 @@ private slots:
             QCOMPARE(password(row)->text(), passwords.at(row));
         }
         QCOMPARE(saveButton()->isEnabled(), rows == 3);
+    }
+
+    void languageChangeKeepsTypedRows_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QString>("typedSerial");
+        for (const char *code : {"ja", "zh", "de"}) {
+            QTest::addRow("%s, normal", code) << QString::fromLatin1(code) << false << QStringLiteral("1234567");
+            QTest::addRow("%s, normal, partly typed", code) << QString::fromLatin1(code) << false << QStringLiteral("123");
+            QTest::addRow("%s, serial-plus, leading digit", code)
+                << QString::fromLatin1(code) << true << QStringLiteral("12345678");
+            QTest::addRow("%s, serial-plus, full length", code)
+                << QString::fromLatin1(code) << true << QStringLiteral("9876543210ABCDEF");
+        }
+    }
+
+    // A language chosen while rows are typed changes the texts only: every serial number and
+    // password stays as typed, and so do the records the save would write.
+    void languageChangeKeepsTypedRows()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, plus);
+        QFETCH(QString, typedSerial);
+        m_page->setSerialPlusType(plus);
+        deviceCount()->setValue(2);
+        fillRow(0, typedSerial, QStringLiteral("12345678"));
+        fillRow(1, plus ? QStringLiteral("H7654321") : QStringLiteral("7654321"), QStringLiteral("8765"));
+        QCOMPARE(serial(0)->text(), typedSerial);
+        const QByteArrayList records = m_page->deviceRecords();
+        const bool complete = saveButton()->isEnabled();
+        const QString noteBefore = note()->text();
+
+        ShippedLanguage catalogue(language);
+        QVERIFY(catalogue.isLoaded());
+        QVERIFY(catalogue.choose());
+        QVERIFY(note()->text() != noteBefore);
+
+        QCOMPARE(serial(0)->text(), typedSerial);
+        QCOMPARE(serial(1)->text(), plus ? QStringLiteral("H7654321") : QStringLiteral("7654321"));
+        QCOMPARE(password(0)->text(), QStringLiteral("12345678"));
+        QCOMPARE(password(1)->text(), QStringLiteral("8765"));
+        QCOMPARE(m_page->deviceRecords(), records);
+        QCOMPARE(saveButton()->isEnabled(), complete);
     }
 
     // Normal to serial-plus and back: the prefix letter moves between label and text.

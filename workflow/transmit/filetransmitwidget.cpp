@@ -231,7 +231,8 @@ void FileTransmitWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
-        updateTypeTexts();
+        // Texts only: the rows keep what was typed into them, which a type change adapts.
+        retranslateTypeTexts();
     }
     QWidget::changeEvent(event);
 }
@@ -391,11 +392,16 @@ void FileTransmitWidget::setOutputFoeType(bool isFoeType)
     updateTypeTexts();
 }
 
-void FileTransmitWidget::updateTypeTexts()
+void FileTransmitWidget::retranslateTypeTexts()
 {
     m_note->setText(m_serialPlus ? tr("Enter product serial number and 8 digits password.")
                                  : tr("Enter 7 digits serial number and 8 digits password."));
     m_groupBox->setTitle(m_foe ? tr("FoE settings") : tr("SD card settings"));
+}
+
+void FileTransmitWidget::updateTypeTexts()
+{
+    retranslateTypeTexts();
     for (int row = 0; row < m_deviceTable->rowCount(); ++row) {
         SerialNumberWidget *serial = serialCell(row);
         if (!serial)

@@ -91,6 +91,9 @@ private:
     void insertDeviceRow(int row);
     void serialNumberEdited(QLineEdit *edit, const QString &text);
     void passwordEdited(QLineEdit *edit, const QString &text);
+    // The note and the title for the serial and output types.
+    void retranslateTypeTexts();
+    // Those texts, and every row adapted to the serial type.
     void updateTypeTexts();
     SerialNumberWidget *serialCell(int row) const;
     QLineEdit *passwordCell(int row) const;
