@@ -10,6 +10,7 @@
 #include "settings/function/functionselectorform.h"
 #include "settings/function/functiontype.h"
 
+#include <optional>
 #include <QButtonGroup>
 #include <QHash>
 #include <QJsonObject>
@@ -426,6 +427,8 @@ private:
     bool m_isSlave = false;
     bool m_savedRVCompatibleMode = false;
     bool m_modified = false;
+    // The minimum detection width last passed on from the sensing page.
+    std::optional<int> m_relayedMinDetectWidth;
     QButtonGroup m_tabGroup;
     QHash<QString, QString> m_pinNames;
     QHash<int, QTableWidgetItem *> m_pinItems;

@@ -470,7 +470,16 @@ QString FunctionSelector::wirePicture(const QString &colourKey) const
         setModifiedFlag();                                                                                             \
     }
 
-ZW_RELAY(setSelectorMinDetectWidth, selectorMinDetWidthChanged, int)
+// The page announces its width again on every language change: only another width is a change.
+void FunctionSelector::setSelectorMinDetectWidth(int value)
+{
+    emit selectorMinDetWidthChanged(value);
+    if (m_relayedMinDetectWidth == value)
+        return;
+    m_relayedMinDetectWidth = value;
+    setModifiedFlag();
+}
+
 ZW_RELAY(setSelectorAreaInputDelay, selectorAreaInpDelayChanged, int)
 ZW_RELAY(setSelectorLaserOffMode, selectorLaserOffChecked, bool)
 ZW_RELAY(setSelectorUpsideDownConfig, selectorUpsideDownConfigChecked, bool)

@@ -15,6 +15,7 @@
 #include "model/records/encoderpatternsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
+#include "settings/function/functionselector.h"
 #include "workflow/sensoreditionwidget.h"
 
 #include "editionwindowfixture.h"
@@ -185,8 +186,8 @@ QVector<QVector<int>> gridAreas(const EncoderPatternSetting &pattern)
 }
 
 
-// Where the user stands on the edition page: the step, the area chosen on the Area step and
-// whether the area editor's Undo is on offer.
+// Where the user stands on the edition page: the step, the area chosen on the Area step,
+// whether the area editor's Undo is on offer and whether the pages hold unsaved changes.
 QStringList standing(const Window &w)
 {
     const AreaEditionWidget *editor = w.areaEditor();
@@ -194,7 +195,8 @@ QStringList standing(const Window &w)
     return {QStringLiteral("step %1").arg(int(w.edition->currentStep())),
             QStringLiteral("area %1").arg(table ? table->currentSelectedIndex() : -2),
             QStringLiteral("undo %1").arg(w.edition->areaAction(SensorEditionWidget::Undo)
-                                              && w.edition->areaAction(SensorEditionWidget::Undo)->isEnabled())};
+                                              && w.edition->areaAction(SensorEditionWidget::Undo)->isEnabled()),
+            QStringLiteral("changed %1 %2").arg(w.edition->isEditorDirty()).arg(w.function->isModified())};
 }
 
 // "what: before -> after" for every editor value, configuration field, area item and place that
