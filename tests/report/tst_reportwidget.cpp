@@ -115,6 +115,15 @@ QJsonArray profiles(const QByteArray &json)
     return QJsonDocument::fromJson(json).array();
 }
 
+// The ways a log read ends without an answer: the scanner refuses it, leaves it unanswered or
+// drops the link.
+QList<QPair<const char *, EmulatorFaults::Kind>> failedReads()
+{
+    return {{"refused by the scanner", EmulatorFaults::Kind::Refuse},
+            {"unanswered", EmulatorFaults::Kind::Silence},
+            {"link lost", EmulatorFaults::Kind::Disconnect}};
+}
+
 // A page on a handle of the emulated scanner, shown, with the General tab current.
 struct PageOnScanner {
     PageOnScanner(int versionType, bool serial)
@@ -803,9 +812,7 @@ void TestReportWidget::unreadLogsClaimNothing_data()
     QTest::addColumn<bool>("handleRefuses");
     QTest::addColumn<EmulatorFaults::Kind>("fault");
 
-    const QList<QPair<const char *, EmulatorFaults::Kind>> faults{{"refused by the scanner", EmulatorFaults::Kind::Refuse},
-                                                                   {"unanswered", EmulatorFaults::Kind::Silence},
-                                                                   {"link lost", EmulatorFaults::Kind::Disconnect}};
+    const QList<QPair<const char *, EmulatorFaults::Kind>> faults = failedReads();
     for (int tab : {1, 2}) {
         const char *log = tab == 1 ? "error log" : "detection log";
         for (const auto &fault : faults)
@@ -941,9 +948,7 @@ void TestReportWidget::logsStayWithTheirScanner_data()
     QTest::addColumn<bool>("sameScanner");
     QTest::addColumn<EmulatorFaults::Kind>("fault");
 
-    const QList<QPair<const char *, EmulatorFaults::Kind>> faults{{"refused by the scanner", EmulatorFaults::Kind::Refuse},
-                                                                   {"unanswered", EmulatorFaults::Kind::Silence},
-                                                                   {"link lost", EmulatorFaults::Kind::Disconnect}};
+    const QList<QPair<const char *, EmulatorFaults::Kind>> faults = failedReads();
     for (int tab : {1, 2}) {
         const char *log = tab == 1 ? "error log" : "detection log";
         for (const auto &fault : faults)
