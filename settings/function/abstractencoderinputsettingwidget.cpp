@@ -53,17 +53,7 @@ bool AbstractEncoderInputSettingWidget::hasDuplicateAreas() const { return false
 bool AbstractEncoderInputSettingWidget::hasSameInputCombination34() const { return false; }
 bool AbstractEncoderInputSettingWidget::hasEncoderInputPattern() const { return false; }
 bool AbstractEncoderInputSettingWidget::hasAreaIn4InputPatterns() const { return false; }
-
-bool AbstractEncoderInputSettingWidget::hasEncoderInputPatternWithout4InputGrid() const
-{
-    if (!m_input34Checked)
-        return false;
-    for (int row = 4; row < m_patterns.size() && row < m_patternCount; ++row) {
-        if (m_patterns.at(row).type() == EncoderInput)
-            return true;
-    }
-    return false;
-}
+bool AbstractEncoderInputSettingWidget::hasEncoderInputPatternWithout4InputGrid() const { return false; }
 
 int AbstractEncoderInputSettingWidget::speedRangeError() const { return 0; }
 void AbstractEncoderInputSettingWidget::setMinSpeedLowEnabled(bool) {}
