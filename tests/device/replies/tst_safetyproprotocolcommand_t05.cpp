@@ -78,6 +78,9 @@ void TestSafetyProProtocolCommand::replies_data()
     row("1F", "12", "SR", "1F00" + filler(4984), true, {"encoder4InputSettingCommandDone(<4984>,0)"});
     row("20", "12", "SR", "2000" + filler(4984), true, {"encoder4InputSettingCommandDone(<4984>,1)"});
     row("22", "12", "SR", "2200" + filler(4984), true, {"encoder4InputSettingCommandDone(<4984>,3)"});
+    row("1A short", "12", "SR", "1A00" + filler(461), false, length);
+    row("1C long", "12", "SR", "1C00" + filler(2561), false, length);
+    row("21 short", "12", "SR", "2100" + filler(4983), false, length);
     row("23", "12", "SR", "2300" + filler(4984), false, unknown);
     row("20 failing status", "12", "SR", "2060" + filler(4984), false,
         {"error(status error,60)", "errorDetected(StatusError,60)"});

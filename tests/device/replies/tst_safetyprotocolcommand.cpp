@@ -75,6 +75,10 @@ void TestSafetyProtocolCommand::decoders_data()
     row("FE not hexadecimal", "FE", "zz00", true, {"flashEndCommandDone(0)"});
     row("FE 60", "FE", "0160", false, statusError("60"));
     row("EC", "EC", "0000", true, {"errorClearCommandDone()"});
+    row("EC 60", "EC", "0060", false, statusError("60"));
+    row("EC 5 characters", "EC", "00000", false, length);
+    row("FS 60", "FS", "0060", false, statusError("60"));
+    row("CC 60", "CC", "0060", false, statusError("60"));
     row("CC", "CC", "0066", true, {"crcCalculationCommandDone()"});
     row("CC 3 characters", "CC", "000", false, length);
     row("ER 01", "ER", "0100" + filler(512), true, {"error01ReadCommandDone(<512>)"});

@@ -177,6 +177,8 @@ void TestSafetyProtocolCommand_t05::replies_data()
     row("PR status 66", "0123", "PR", "00066" + area, true, {"protAreaReadCommandDone(0,0,0,false,<4324>)"});
     row("PR status 60", "0123", "PR", "00060" + area, false, statusError("60"));
     row("AR sub-code 01", "01234", "AR", "0100" + filler(4363), false, {"errorDetected(UnknownSubHeader,00)"});
+    row("AR sub-code 01 status 66", "01234", "AR", "0166" + filler(4363), false,
+        {"errorDetected(UnknownSubHeader,66)"});
     row("AR sub-code 01 failing status", "01234", "AR", "0160" + filler(4363), false, statusError("60"));
     row("AR short", "01234", "AR", "0000" + filler(4362), false, length);
     row("DL sub-code 01", "01234", "DL", "0100" + filler(1920), false, {"errorDetected(UnknownSubHeader,00)"});
@@ -221,6 +223,20 @@ void TestSafetyProtocolCommand_t05::replies_data()
     row("0F", "4", "SR", "0F00" + filler(4096), true, {"projInfoReadCommandDone(<4096>,96)"});
     row("0E before 2.4", "123", "SR", "0E00" + filler(4096), false, {});
     row("0E write", "4", "SW", "0E" + filler(4096) + "00", true, {"settingWriteCommandDone(0E|<4096>)"});
+    row("0D short on 2.4", "4", "SR", "0D00" + filler(4095), false, length);
+    row("12 long on 2.4", "4", "SR", "1200" + filler(4099), false, length);
+    // Blocks a generation does not have are refused without a report, written as well as read.
+    row("0C write before 2.4", "123", "SW", "0C" "0102" "00", false, {});
+    row("0E write before 2.4", "123", "SW", "0E" + filler(4096) + "00", false, {});
+    row("13 write before 2.4", "123", "SW", "13" + filler(4098) + "00", false, {});
+    row("13 before 2.4", "123", "SR", "1300" + filler(4098), false, {});
+    row("15 write before 2.4", "123", "SW", "15" + filler(142) + "00", false, {});
+    row("15 before 2.4", "123", "SR", "1500" + filler(142), false, {});
+    row("16 write before 2.4", "123", "SW", "16" + filler(4096) + "00", false, {});
+    row("16 before 2.4", "123", "SR", "1600" + filler(4096), false, {});
+    row("17 before 2.4", "123", "SR", "1700" + filler(4096), false, {});
+    row("18 write before 2.4", "123", "SW", "18" + filler(16) + "00", false, {});
+    row("18 before 2.4", "123", "SR", "1800" + filler(16), false, {});
     row("01", "01234", "SR", "0100" + filler(4480), true, {"projInfoReadCommandDone(<4480>,0)"});
     row("10", "4", "SR", "1000" + filler(4098), true, {"areaSeq2ReadCommandDone(<4098>,0)"});
     row("12", "4", "SR", "1200" + filler(4098), true, {"areaSeq2ReadCommandDone(<4098>,64)"});
@@ -266,6 +282,11 @@ void TestSafetyProtocolCommand_t05::replies_data()
     row("WW digit 2 on 2.4", "4", "WW", "2012" + filler(1084) + "00", true, {"warnAreaWriteCommandDone(2012|<1084>)"});
     row("PW no resolution on 2.4", "4", "PW", "1029" + area + "00", false,
         length + QStringList{"areaWriteCommanderrorDetected()"});
+    row("PW no resolution, no area data on 2.4", "4", "PW", "1029" "00", false,
+        length + QStringList{"areaWriteCommanderrorDetected()"});
+    row("PW cut before the resolution digit on 2.4", "4", "PW", "102", false,
+        length + QStringList{"areaWriteCommanderrorDetected()"});
+    row("PR cut before the resolution digit on 2.4", "4", "PR", "102", false, length);
     row("MW", "01234", "MW", "103" + area + "00", true, {"mutAreaWriteCommandDone(103|<4324>)"});
     row("RW", "01234", "RW", "02" + area + "00", true, {"refAreaWriteCommandDone(02|<4324>)"});
     row("RR type", "01234", "RR", "0200" + area, true, {"refAreaReadCommandDone(2,<4324>)"});
