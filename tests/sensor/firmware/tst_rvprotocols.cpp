@@ -104,6 +104,8 @@ private slots:
     void sdCardSettings();
     void operatingStatus_data();
     void operatingStatus();
+    void operationMode_data();
+    void operationMode();
     void measurement_data();
     void measurement();
     void extendedFunctions_data();
@@ -465,6 +467,28 @@ void TestRvProtocols::operatingStatus_data()
                                            << true << 5;
     QTest::newRow("2.4 low-cost: area 33, no pattern") << 8 << commonStatus("21", "10") + tail << 33 << 16
                                                        << 300LL << true << true << -1;
+}
+
+void TestRvProtocols::operationMode_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("1") << QByteArray("1") << 1;
+    QTest::newRow("0") << QByteArray("0") << 0;
+    QTest::newRow("X") << QByteArray("X") << 0;
+}
+
+void TestRvProtocols::operationMode()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(int, expected);
+
+    auto protocol = makeRvProtocol(1);
+    QSignalSpy ready(protocol.get(), &SafetyProtocol::sensorDataReady);
+    protocol->fetchSensorReadData(mode + commonStatus("01", "00").mid(1) + distances(1081, 1234));
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.first().at(1).value<SafetyData::SafetyOperatingStatus>().operationMode, expected);
 }
 
 void TestRvProtocols::operatingStatus()

@@ -55,6 +55,7 @@ void TestConverter::angleToStep_data()
     QTest::newRow("135 clamped") << standard << 135.0 << 1080;
     QTest::newRow("160 clamped") << standard << 160.0 << 1080;
     QTest::newRow("-200 clamped") << standard << -200.0 << 0;
+    QTest::newRow("180 stays a half turn ahead, clamped") << standard << 180.0 << 1080;
     QTest::newRow("-134.9") << standard << -134.9 << 1;
     QTest::newRow("270.1 is -89.9") << standard << 270.1 << 181;
     QTest::newRow("450.1 is 90.1") << standard << 450.1 << 901;
