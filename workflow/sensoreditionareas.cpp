@@ -12,6 +12,7 @@
 #include "sensor/handle/safetysensor.h"
 #include "sensor/information/plxinformation.h"
 #include "settings/function/functionselector.h"
+#include "workflow/confirm/confirmwidget.h"
 
 #include <optional>
 

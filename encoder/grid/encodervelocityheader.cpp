@@ -1,6 +1,8 @@
 #include "encoder/grid/encodervelocityheader.h"
 
+#include "encoder/grid/abstractencoderheaderstablemodel.h"
 #include "encoder/grid/encoderheaderstable.h"
+#include "encoder/grid/encoderheaderstabledelegate.h"
 #include "encoder/speeds/abstractencoderspeedtablechecker.h"
 
 EncoderVelocityHeader::EncoderVelocityHeader(Qt::Orientation orientation, int sortOrder, QWidget *parent)

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 namespace {
 

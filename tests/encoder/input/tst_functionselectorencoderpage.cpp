@@ -1,4 +1,7 @@
 #include "encoder/input/encoderinputsettingwidget.h"
+#include "encoder/patternlist/encoderpatternmodel.h"
+#include "encoder/patternlist/encoderpatterntable.h"
+#include "encoder/patterns/encoderpatternstackedwidget.h"
 #include "settings/function/functionselector.h"
 
 #include "../../common/functionconfiguration.h"
