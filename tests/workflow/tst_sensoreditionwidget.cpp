@@ -326,6 +326,38 @@ private slots:
         QCOMPARE(page.pageIndex(), 1);
     }
 
+    // Each finding alone refuses the Area and the Confirm step and keeps the user on the step that
+    // holds it; the UDP address alone refuses neither.
+    void eachFunctionFindingRefusesTheNextSteps_data()
+    {
+        validations_data();
+    }
+
+    void eachFunctionFindingRefusesTheNextSteps()
+    {
+        QFETCH(Breaker, breaker);
+        QFETCH(QString, validation);
+        QFETCH(QString, text);
+        // The Ethernet check sends the user to the General step; UDP is checked before saving only.
+        const bool ethernet = validation == QLatin1String("validateEthernetSettings");
+        const bool udp = validation == QLatin1String("validateUdpSettings");
+        EditionPage page;
+        page.click("functionButton");
+        page.click("editionButton");
+        page.click("functionButton");
+        breaker(page);
+        page.types.clear();
+        page.click("editionButton");
+        QCOMPARE(page.texts(), udp ? QStringList() : QStringList{text});
+        QCOMPARE(page.pageIndex(), ethernet ? 0 : udp ? 2 : 1);
+        QCOMPARE(page.shownTypes().contains(Edition::EditArea), udp);
+        page.prompts.messages.clear();
+        page.hub.restoreStep(Edition::Confirm);
+        QCOMPARE(page.texts(), udp ? QStringList() : QStringList{text});
+        QCOMPARE(page.pageIndex(), ethernet ? 0 : udp ? 3 : 1);
+        QCOMPARE(page.shownTypes().contains(Edition::Confirm), udp);
+    }
+
     void functionFindingMovesTheCheckToDetailed()
     {
         EditionPage page;

@@ -1094,6 +1094,12 @@ void TestAreaEditionWidget::areasValid()
     QVERIFY(page.areasValid());
     page.areaModel()->setNoLaserAreaNumber(-1);
     QVERIFY(!page.areasValid());
+    // The reference area in the first row is judged like every other.
+    page.areaModel()->setEnabled(2, false);
+    QVERIFY(page.areasValid());
+    spike(0);
+    QVERIFY(!page.areaModel()->localArea(0)->isValid());
+    QVERIFY(!page.areasValid());
 }
 
 void TestAreaEditionWidget::pasteCsvTargets_data()

@@ -171,6 +171,7 @@ private slots:
     void rangeVerdicts_data();
     void rangeVerdicts();
     void otherChecks();
+    void encoderPatternsPastTheFourth();
     void speedLimitMismatch();
     void resetsReachTheOpenPattern_data();
     void resetsReachTheOpenPattern();
@@ -961,6 +962,69 @@ void TestEncoderInputSettingWidget::rangeVerdicts_data()
                                           << Patterns{table({{-5, 2000}}), table({{-2000, -11}, {-10, 2000}})} << 1;
     QTest::newRow("static after a 1") << false << Patterns{table({{-5, 2000}}), statics(0)} << 1;
     QTest::newRow("stops at the first 2") << false << Patterns{statics(0), table({{-5, 2000}})} << 2;
+
+    // The edges of each band: -9 and 9 lie in it, -10 and 10 (the ends of a table, a header row)
+    // or -11 and 10 (an inner boundary, a static value) do not.
+    QTest::newRow("first from -10") << false << Patterns{table({{-10, 2000}})} << 0;
+    QTest::newRow("first from -9") << false << Patterns{table({{-9, 2000}})} << 1;
+    QTest::newRow("first from 9") << false << Patterns{table({{9, 2000}})} << 1;
+    QTest::newRow("first from 10") << false << Patterns{table({{10, 2000}})} << 0;
+    QTest::newRow("last to -10") << false << Patterns{table({{-2000, -10}})} << 0;
+    QTest::newRow("last to -9") << false << Patterns{table({{-2000, -9}})} << 1;
+    QTest::newRow("last to 9") << false << Patterns{table({{-2000, 9}})} << 1;
+    QTest::newRow("last to 10") << false << Patterns{table({{-2000, 10}})} << 0;
+    QTest::newRow("-2000..-10") << false << Patterns{table({{-2000, -10}, {-9, 2000}})} << 2;
+    QTest::newRow("first from -5, inner to 0") << false << Patterns{table({{-5, 0}, {1, 2000}})} << 3;
+    QTest::newRow("header to -9") << true << Patterns{grid({{2000, -9}})} << 1;
+    QTest::newRow("header to -10") << true << Patterns{grid({{2000, -10}})} << 0;
+    QTest::newRow("header from -9") << true << Patterns{grid({{-9, -2000}})} << 1;
+    QTest::newRow("header to 9") << true << Patterns{grid({{2000, 9}})} << 1;
+    QTest::newRow("static -10") << false << Patterns{statics(-10)} << 2;
+    QTest::newRow("static -11") << false << Patterns{statics(-11)} << 0;
+
+    // Which static values count: the from and to of encoders 1 and 2, or of encoders 1 to 4 with
+    // encoders 3 and 4 in use; the independent ranges only while independent monitoring is on.
+    using Setter = void (EncoderPatternSetting::*)(qint32);
+    const auto staticAt = [](Setter setter, qint32 value, bool independent) {
+        EncoderPatternSetting p(nullptr, StaticInput);
+        p.setCheckIndepend(independent);
+        (p.*setter)(value);
+        return p;
+    };
+    QTest::newRow("static to 5") << false
+                                 << Patterns{staticAt(&EncoderPatternSetting::setIndepend1_or_Static12_ToSpeed_2Input, 5, false)}
+                                 << 2;
+    QTest::newRow("independent 2 from 0") << false
+                                          << Patterns{staticAt(&EncoderPatternSetting::setIndepend2_FromSpeed_2Input, 0, true)}
+                                          << 2;
+    QTest::newRow("independent 2 to -3") << false
+                                         << Patterns{staticAt(&EncoderPatternSetting::setIndepend2_ToSpeed_2Input, -3, true)}
+                                         << 2;
+    QTest::newRow("independent 2 from 0, monitoring off")
+        << false << Patterns{staticAt(&EncoderPatternSetting::setIndepend2_FromSpeed_2Input, 0, false)} << 0;
+    QTest::newRow("four inputs: static from 0") << true
+                                                << Patterns{staticAt(&EncoderPatternSetting::setStatic1234_FromSpeed_4Input, 0, false)}
+                                                << 2;
+    QTest::newRow("four inputs: static to 9") << true
+                                              << Patterns{staticAt(&EncoderPatternSetting::setStatic1234_ToSpeed_4Input, 9, false)}
+                                              << 2;
+    QTest::newRow("four inputs: two-input static 0") << true << Patterns{statics(0)} << 0;
+    QTest::newRow("two inputs: four-input static 0")
+        << false << Patterns{staticAt(&EncoderPatternSetting::setStatic1234_FromSpeed_4Input, 0, false)} << 0;
+    const QList<QPair<const char *, Setter>> independents = {
+        {"independent 1 from", &EncoderPatternSetting::setIndepend1_FromSpeed_4Input},
+        {"independent 1 to", &EncoderPatternSetting::setIndepend1_ToSpeed_4Input},
+        {"independent 2 from", &EncoderPatternSetting::setIndepend2_FromSpeed_4Input},
+        {"independent 2 to", &EncoderPatternSetting::setIndepend2_ToSpeed_4Input},
+        {"independent 3 from", &EncoderPatternSetting::setIndepend3_FromSpeed_4Input},
+        {"independent 3 to", &EncoderPatternSetting::setIndepend3_ToSpeed_4Input},
+        {"independent 4 from", &EncoderPatternSetting::setIndepend4_FromSpeed_4Input},
+        {"independent 4 to", &EncoderPatternSetting::setIndepend4_ToSpeed_4Input}};
+    for (const auto &independent : independents) {
+        QTest::addRow("four inputs: %s 1", independent.first) << true << Patterns{staticAt(independent.second, 1, true)} << 2;
+        QTest::addRow("four inputs: %s 1, monitoring off", independent.first)
+            << true << Patterns{staticAt(independent.second, 1, false)} << 0;
+    }
 }
 
 void TestEncoderInputSettingWidget::rangeVerdicts()
@@ -997,6 +1061,9 @@ void TestEncoderInputSettingWidget::otherChecks()
     // outside the marks).
     w.pattern(0)->setSpeeds(ranges({{-2000, 0, 255}, {1, 5, 255}, {6, 10, 9}, {11, 2000, 9}}));
     QVERIFY(!w.page.hasDuplicateAreas());
+    // The first area counts like any other.
+    w.pattern(0)->setSpeeds(ranges({{-2000, 0, 0}, {1, 2000, 0}}));
+    QVERIFY(w.page.hasDuplicateAreas());
 
     w.page.setEncoderInput34Checked(true);
     w.pattern(0)->setSelectAreas4InputList(
@@ -1016,6 +1083,37 @@ void TestEncoderInputSettingWidget::otherChecks()
     w.pattern(0)->setSelectAreas4InputList(EncoderPatternSetting::AreaGrid{
         {EncoderSpeedArgs(0, 0, 175), EncoderSpeedArgs(0, 0, 2), EncoderSpeedArgs(0, 0, 2)}});
     QVERIFY(w.page.hasDuplicateAreas());
+
+    // An area may serve once in each pattern.
+    Page two(false);
+    two.page.setActiveAreaCount(4);
+    two.page.setEncoderPatternSetting({encoderPattern(ranges({{-2000, 0, 2}, {1, 2000, 3}}), 2),
+                                       encoderPattern(ranges({{-2000, 0, 3}, {1, 2000, 2}}), 2)});
+    QVERIFY(!two.page.hasDuplicateAreas());
+    two.pattern(1)->setSpeeds(ranges({{-2000, 0, 1}, {1, 2000, 1}}));
+    QVERIFY(two.page.hasDuplicateAreas());
+}
+
+// With encoders 3 and 4 in use the scanner takes the area grids of patterns 1 to 4 only.
+void TestEncoderInputSettingWidget::encoderPatternsPastTheFourth()
+{
+    Page w(false);
+    w.page.setActiveAreaCount(8);
+    w.page.setPatternCount(6);
+    QCOMPARE(w.page.patternModel()->rowCount(), 6);
+    for (int row = 0; row < 4; ++row)
+        w.pattern(row)->setType(EncoderInput);
+    w.pattern(4)->setType(StaticInput);
+    w.page.setEncoderInput34Checked(true);
+    QVERIFY(!w.page.hasEncoderInputPatternWithout4InputGrid());
+    w.pattern(5)->setType(EncoderInput);
+    QVERIFY(w.page.hasEncoderInputPatternWithout4InputGrid());
+    w.pattern(5)->setType(NotUsed);
+    w.pattern(4)->setType(EncoderInput);
+    QVERIFY(w.page.hasEncoderInputPatternWithout4InputGrid());
+    // Encoders 1 and 2 alone take every pattern's table.
+    w.page.setEncoderInput34Checked(false);
+    QVERIFY(!w.page.hasEncoderInputPatternWithout4InputGrid());
 }
 
 void TestEncoderInputSettingWidget::speedLimitMismatch()

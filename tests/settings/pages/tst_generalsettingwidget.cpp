@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <tuple>
+
 namespace {
 
 QJsonObject generalBlock(const QByteArray &text)
@@ -82,11 +84,45 @@ private slots:
         QTest::newRow("leading zeros") << "010.001.002.003" << mask << "10.1.2.1" << true
                                        << QStringList{"10.1.2.3", mask, "10.1.2.1"};
         QTest::newRow("mask written back") << ip << "255.255.255.000" << gw << true << QStringList{ip, mask, gw};
+        QTest::newRow("gateway written back") << ip << mask << "192.168.000.254" << true << QStringList{ip, mask, gw};
         QTest::newRow("part above 255") << "300.1.2.3" << mask << gw << false << QStringList{"300.1.2.3", mask, gw};
         QTest::newRow("five parts") << "1.2.3.4.5" << mask << gw << false << QStringList{"1.2.3.4.5", mask, gw};
         QTest::newRow("unfinished") << "192.168." << mask << gw << false << QStringList{"192.168.", mask, gw};
+        QTest::newRow("part not a number") << ip << mask << "192.168.0.x" << false
+                                           << QStringList{ip, mask, "192.168.0.x"};
         QTest::newRow("gateway above 255") << ip << mask << "192.168.0.256" << false
                                            << QStringList{ip, mask, "192.168.0.256"};
+        // Every mask of leading ones is contiguous; a part with a one after a zero is not.
+        const QString near = QStringLiteral("10.0.0.2");
+        const QString nearGateway = QStringLiteral("10.0.0.3");
+        for (const char *contiguous : {"255.255.255.254", "255.255.255.252", "255.255.255.248", "255.255.255.240",
+                                       "255.255.255.224", "255.255.255.192", "255.255.255.128", "255.255.254.0",
+                                       "255.255.0.0", "255.0.0.0"}) {
+            QTest::addRow("mask %s", contiguous)
+                << near << contiguous << nearGateway << true << QStringList{near, contiguous, nearGateway};
+        }
+        // (The broken part covers the third part, where both addresses hold 0: only the mask
+        // itself can make them invalid.)
+        for (const char *broken : {"255.255.253.0", "255.255.251.0", "255.255.249.0", "255.255.247.0",
+                                   "255.255.241.0", "255.255.239.0", "255.255.225.0", "255.255.223.0",
+                                   "255.255.193.0", "255.255.191.0", "255.255.129.0", "255.255.127.0",
+                                   "255.255.128.128"}) {
+            QTest::addRow("mask %s", broken)
+                << near << broken << nearGateway << false << QStringList{near, broken, nearGateway};
+        }
+        // The network is compared in every part the mask covers.
+        const QList<std::tuple<const char *, const char *, const char *, bool>> networks = {
+            std::make_tuple("192.168.0.10", "255.255.255.128", "192.168.0.100", true),
+            std::make_tuple("192.168.0.10", "255.255.255.128", "192.168.0.200", false),
+            std::make_tuple("172.16.0.1", "255.255.0.0", "172.16.9.9", true),
+            std::make_tuple("172.16.0.1", "255.255.0.0", "172.17.0.1", false),
+            std::make_tuple("10.1.2.3", "255.0.0.0", "10.200.0.1", true),
+            std::make_tuple("10.1.2.3", "255.0.0.0", "11.1.2.1", false)};
+        for (const auto &network : networks) {
+            QTest::addRow("%s/%s via %s", std::get<0>(network), std::get<1>(network), std::get<2>(network))
+                << std::get<0>(network) << std::get<1>(network) << std::get<2>(network) << std::get<3>(network)
+                << QStringList{std::get<0>(network), std::get<1>(network), std::get<2>(network)};
+        }
     }
 
     // Texts are set by code (files and scanners), past the typing validators.
