@@ -56,6 +56,8 @@ private slots:
             << QByteArray("0c31372f3f0") << QByteArray("[CRC]");
         QTest::newRow("not hexadecimal gives the key byte") << QByteArray("zz") << QByteArray("W");
         QTest::newRow("second position") << QByteArray("00zz") << QByteArray("Wr");
+        // The characters right beside 0-9, a-f and A-F in ASCII are no digits either.
+        QTest::newRow("neighbours of the digits") << QByteArray("/0:0@0G0`0g0") << QByteArray("WrelbW");
     }
 
     void lenientDescrambling()
@@ -63,6 +65,35 @@ private slots:
         QFETCH(QByteArray, scrambled);
         QFETCH(QByteArray, plain);
         QCOMPARE(descrambleLine(lineScramblerKeyBytes(), scrambled), plain);
+    }
+
+    // "[a]" is 0c 13 38 under the key; "X]" is 0f 2f, pairs whose digits make 0x0F when or-ed.
+    // The stored bytes run on past the size given, as they do inside a file's buffer.
+    void headUntilTheStop_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("stop found") << QByteArray("0c13380c") << 8 << 64 << 3 << QByteArray("[a]");
+        QTest::newRow("upper-case pairs") << QByteArray("0F2F") << 4 << 64 << 2 << QByteArray("X]");
+        QTest::newRow("stop beyond the size") << QByteArray("0c1338") << 4 << 64 << -1 << QByteArray();
+        QTest::newRow("stop beyond the limit") << QByteArray("0c1338") << 6 << 2 << -1 << QByteArray();
+        QTest::newRow("stop at the limit") << QByteArray("0c1338") << 6 << 3 << 3 << QByteArray("[a]");
+    }
+
+    void headUntilTheStop()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, size);
+        QFETCH(int, limit);
+        QFETCH(int, length);
+        QFETCH(QByteArray, head);
+        char out[64] = {};
+        QCOMPARE(descrambleHeadUntil(lineScramblerKeyBytes(), stored.constData(), size, limit, ']', out), length);
+        if (length > 0)
+            QCOMPARE(QByteArray(out, length), head);
     }
 
     void emptyKeyGivesNothing()
