@@ -303,6 +303,10 @@ private slots:
         QTest::newRow("rwmk, version 1.2") << "rwmk" << legacy("App:Ver_1.2") << true << trailer;
         QTest::newRow("rwmkt, version 0.9") << "rwmkt" << legacy("App:Ver_0.9") << true << trailer;
         QTest::newRow("rwmk, version 1.3") << "rwmk" << legacy("App:Ver_1.3") << false << trailer;
+        // The version is read only from a name, ":", a word, "_" and major.minor.
+        QTest::newRow("rwmk, 2.0 without a colon") << "rwmk" << legacy("Ver_2.0") << true << trailer;
+        QTest::newRow("rwmk, 2.0 without an underscore") << "rwmk" << legacy("App:2.0") << true << trailer;
+        QTest::newRow("rwmk, 2 without a minor") << "rwmk" << legacy("App:Ver_2") << true << trailer;
         // This application writes no trailer into the second project kind.
         QTest::newRow("rwmk, this application's version") << "rwmk" << legacy("Ver_3.1.0:Rev_2663") << true << trailer;
         QTest::newRow("rwmkt without marker, this application's version")
