@@ -71,6 +71,10 @@ private slots:
         QTest::newRow("empty table") << QByteArray("[AreaSequence]\nAreaSequenceId=4:AreaSequenceTable=\n") << "0|4:";
         QTest::newRow("numbers that do not convert are dropped")
             << QByteArray("[AreaSequence]\nAreaSequenceId=4:AreaSequenceTable=1|x|3\n") << "0|4:1,3";
+        QTest::newRow("numbers of several digits are decimal")
+            << QByteArray("[AreaSequence]\nAreaSequenceId=12:AreaSequenceTable=10|15|176\n") << "0|12:10,15,176";
+        QTest::newRow("letters are no numbers")
+            << QByteArray("[AreaSequence]\nAreaSequenceId=4:AreaSequenceTable=1|a|3\n") << "0|4:1,3";
         QTest::newRow("id that does not convert")
             << QByteArray("[AreaSequence]\nAreaSequenceId=abc:AreaSequenceTable=2\n") << "0|0:2";
         QTest::newRow("table line without id is ignored")
@@ -128,6 +132,8 @@ private slots:
             << QByteArray("[Areas]\nArea=5|Comment=five|\nArea=0|Comment=zero|\n") << true << "zero,,,,,five";
         QTest::newRow("lines that contribute nothing")
             << QByteArray("[Areas]\nArea=\nArea=-1|Comment=minus|\nRegion=1|\nArea=0|Comment=zero|\n") << false << "zero";
+        QTest::newRow("line before the first area")
+            << QByteArray("[Areas]\nRegion=1|\nArea=0|Comment=zero|\n") << false << "zero";
         QTest::newRow("blank line ends the section")
             << QByteArray("[Areas]\nArea=0|Comment=zero|\n\nArea=1|Comment=one|\n") << false << "zero";
         QTest::newRow("the last area") << QByteArray("[Areas]\nArea=176|Comment=last|\n") << false
@@ -151,6 +157,21 @@ private slots:
         QCOMPARE(rowComments(table), expected);
         QCOMPARE(areas.size(), table.rowCount());
         QVERIFY(reports.codes().isEmpty());
+    }
+
+    // The window stays responsive while a long areas section is read: events waiting when the
+    // read starts are delivered before it returns.
+    void waitingEventsRunDuringTheRead()
+    {
+        AreaTableModel table;
+        AreaTableFixture::setUp(table, 1);
+        SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+        QVERIFY(reader.open(writeBody("[Areas]\nArea=0|Comment=z|\n"), false));
+        reader.setAreaModel(&table);
+        bool delivered = false;
+        QMetaObject::invokeMethod(this, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+        QCOMPARE(reader.readAreas().size(), 1);
+        QVERIFY(delivered);
     }
 
     void sameNumberTwiceIsOneText()
