@@ -230,7 +230,9 @@ private slots:
         QTest::newRow("INTERLOCK0 CommunicationError") << "interlock0" << "communicationError" << QVariant(true);
         QTest::newRow("INTERLOCK without index ignored") << "interlock0" << "startRestartMode"
                                                          << QVariant::fromValue(InterlockSetting::StartRestartMode0);
+        QTest::newRow("Interlock1 ignored") << "interlock1" << "enabled" << QVariant(false);
         QTest::newRow("MUTING5 ignored") << "muting5" << "enabled" << QVariant(false);
+        QTest::newRow("Muting4 ignored") << "muting4" << "enabled" << QVariant(false);
         QTest::newRow("MUTING1 MaximumMutingPeriod") << "muting1" << "maximumMutingPeriod" << QVariant(30);
         QTest::newRow("Tolerance=abc") << "reference" << "tolerance" << QVariant(0);
         QTest::newRow("key before the blank line") << "sensing" << "minimumDetectionWidth" << QVariant(3);
