@@ -253,6 +253,8 @@ void TestRegionTextForm::pointGroups_data()
     QTest::addColumn<bool>("vertex");
 
     QTest::newRow("vertex at 0") << "1,0" << 1000 << true << 0 << false;
+    QTest::newRow("vertex at 1") << "1,1" << 0 << false << 1 << true;
+    QTest::newRow("negative keeps distance 1, sets flag") << "1,-5" << 1 << false << 1 << true;
     QTest::newRow("fraction truncated") << "1,2500.9" << 0 << false << 2500 << true;
     QTest::newRow("plain") << "0,1800" << 10 << true << 1800 << false;
     QTest::newRow("negative keeps distance, sets flag") << "1,-5" << 800 << false << 800 << true;
@@ -380,7 +382,7 @@ void TestRegionTextForm::malformedItemsAreSkipped()
     region->setTolerance(120);
     const QString before = region->content();
 
-    region->setContent(QStringLiteral("::Tolerance:Tolerance=:=5:Tolerance=1=2:Unknown=7:tolerance=9:Type=7:Type=1:Id"));
+    region->setContent(QStringLiteral("::Tolerance:Tolerance=:=5:Tolerance=1=2:Tolerance=-:Unknown=7:tolerance=9:Type=7:Type=1:Id"));
     QCOMPARE(region->content(), before);
 
     // An extra "=" in front of the value still gives two non-empty parts.
