@@ -253,6 +253,10 @@ private slots:
             << QByteArray("[EncoderInput]\n" + grid4
                    + "4InputEncoderSelectArea00=1|2|3:4InputEncoderSelectArea01=4|5:4InputEncoderSelectArea02=6|7\n")
             << "grid" << "-2000/2000/1,-2000/2000/2;-2000/2000/4,-2000/2000/5;-2000/2000/6,-2000/2000/7";
+        QTest::newRow("grid row without angular speeds is not taken")
+            << QByteArray("[EncoderInput]\nPatternId=0:4InputEncoderSpeedLow=1|2:4InputEncoderSpeedHigh=3|4:"
+                          "4InputEncoderSelectArea00=1|2\n")
+            << "grid" << "2000/-2000/255";
         QTest::newRow("grid rows short of the limit keep the default")
             << QByteArray("[EncoderInput]\n" + grid4 + "4InputEncoderSelectArea00=1|2:4InputEncoderSelectArea01=4|5\n")
             << "grid" << "2000/-2000/255";
