@@ -207,6 +207,11 @@ void TestSafetyProCommandGenerator::settingPayloads_data()
         << 1 << Generator::MasterSlave << masterSlave << none << QByteArray("SW07" "01" "02" "03" "01" "00");
     QTest::newRow("master/slave v2 carries the RV-compatible mode")
         << 2 << Generator::MasterSlave << masterSlave << none << QByteArray("SW07" "01" "02" "03" "01" "10");
+    QTest::newRow("master/slave v2 without the RV-compatible mode")
+        << 2 << Generator::MasterSlave << SettingsSetup([=](Settings *s) {
+               masterSlave(s);
+               s->masterSlaveSetting()->setRVCompatibleModeEnabled(false);
+           }) << none << QByteArray("SW07" "01" "02" "03" "01" "00");
 
     const SettingsSetup ip = [](Settings *s) {
         s->ipAddressSetting()->setIpAddress(QStringLiteral("192.168.0.10"));
@@ -341,6 +346,35 @@ void TestSafetyProCommandGenerator::readRequests_data()
     QTest::newRow("no extended encoder") << Generator::ExtendedEncoderInput2 << QByteArray();
     QTest::newRow("no area sequence 02") << Generator::AreaSequence << QByteArray();
     QTest::newRow("no encoder 08") << Generator::EncoderInput << QByteArray();
+
+    // The rest of the scanner's block table: each block is read with its own sub-code.
+    const QList<QPair<Generator::SensorParamType, QByteArray>> table = {
+        {Generator::ProjectInfo, "SR01"},
+        {Generator::EDM, "SR03"},
+        {Generator::Interlock, "SR04"},
+        {Generator::ReferenceMonitor, "SR05"},
+        {Generator::Muting, "SR06"},
+        {Generator::MasterSlave, "SR07"},
+        {Generator::IPAddress, "SR09"},
+        {Generator::AuxiliaryOutput, "SR0C"},
+        {Generator::ProjectInfo2, "SR0D"},
+        {Generator::ProjectInfo3, "SR0E"},
+        {Generator::ProjectInfo4, "SR0F"},
+        {Generator::AreaSequence1, "SR10"},
+        {Generator::AreaSequence2, "SR11"},
+        {Generator::AreaSequence3, "SR12"},
+        {Generator::AreaSequence4, "SR13"},
+        {Generator::ConfigurationID, "SR18"},
+        {Generator::GeneralProEncoderInput, "SR1A"},
+        {Generator::Pro2EncoderInputSetting1, "SR1B"},
+        {Generator::Pro2EncoderInputSetting2, "SR1C"},
+        {Generator::Pro2EncoderInputSetting4, "SR1E"},
+        {Generator::Pro4EncoderInputSetting1, "SR1F"},
+        {Generator::Pro4EncoderInputSetting2, "SR20"},
+        {Generator::Pro4EncoderInputSetting3, "SR21"},
+    };
+    for (const auto &entry : table)
+        QTest::addRow("block %d", int(entry.first)) << entry.first << entry.second;
 }
 
 void TestSafetyProCommandGenerator::readRequests()
