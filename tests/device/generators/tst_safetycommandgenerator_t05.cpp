@@ -204,6 +204,13 @@ void TestSafetyCommandGeneratorT05::settingsBlocks_data()
     const QByteArray header = field128("Undefined") + field128("2026/12/12") + field128("Undefined");
     QTest::newRow("project defaults") << Generator::ProjectInfo << dated << none
                                       << "SW01" + header + field128().repeated(32);
+    // The last Latin-1 letter is still one byte on the wire.
+    QTest::newRow("project name ending in y with diaeresis")
+        << Generator::ProjectInfo << SettingsSetup([=](Settings *s) {
+               dated(s);
+               s->generalSetting()->setProductID(QString::fromLatin1("Presse \xFF"));
+           }) << none
+        << "SW01" + field128("Presse \xFF") + field128("2026/12/12") + field128("Undefined") + field128().repeated(32);
     RequestAreaList commented;
     commented.appendMissing();
     commented.append(area(QStringLiteral("dock")));
@@ -601,6 +608,10 @@ void TestSafetyCommandGeneratorT05::areaRequests_data()
     QTest::newRow("protection absent") << "protection" << RequestRegion() << 0 << 2 << QByteArray("PW002");
     QTest::newRow("warning") << "warning" << region(4, outline, 30000.0) << 2 << 0
                              << QByteArray("WW200" "81F475300000");
+    QTest::newRow("warning disabled") << "warning" << region(4, outline, 30000.0, false) << 2 << 0
+                                      << QByteArray("WW200");
+    QTest::newRow("warning given a protection region") << "warning" << protection << 2 << 0
+                                                       << QByteArray("WW200");
     QTest::newRow("slot beyond one digit") << "protection" << protection << 16 << 0 << QByteArray();
     QTest::newRow("index beyond two digits") << "warning" << region(4, outline) << 0 << 256 << QByteArray();
     QTest::newRow("negative index") << "protection" << protection << 0 << -1 << QByteArray();
@@ -662,6 +673,14 @@ void TestSafetyCommandGeneratorT05::mutingRegionFollowsItsMaster()
              QByteArray("MW103" "03E8" "812C" "89C4" "0000" "0000"));
     QCOMPARE(m_generator.writeMutingAreaCommand(muting, 1, 3, true),
              QByteArray("MR10300" "03E8" "812C" "89C4" "0000" "0000"));
+
+    // On a grid of every second step each step is held over the scanner step after it; the
+    // last one stands alone, and only the held steps' own positions keep their vertex.
+    RequestRegion coarse = region(19, {{true, 500}, {false, 600}, {true, 700}}, 2500.0);
+    coarse.hasMaster = true;
+    coarse.stepsFactor = 2;
+    QCOMPARE(m_generator.writeMutingAreaCommand(coarse, 0, 1, false),
+             QByteArray("MW001" "81F4" "01F4" "0258" "0258" "82BC"));
 
     muting.hasMaster = false;
     QCOMPARE(m_generator.writeMutingAreaCommand(muting, 0, 0, false), QByteArray("MW000"));
