@@ -102,6 +102,8 @@ void TestRequestAreaList::readsARegionAndItsMaster()
     master->setStepsFactor(2);
     master->setMinDetectionWidth(3);
     master->setRainFilterEnable(true);
+    master->setTolerance(250);
+    master->setResponseTime(1);
 
     const RequestRegion region = RequestRegion::fromRegion(protection);
     QVERIFY(region.present);
@@ -109,7 +111,8 @@ void TestRequestAreaList::readsARegionAndItsMaster()
     QCOMPARE(region.zoneType, 3);
     QCOMPARE(region.maxRange, master->maxRange());
     QCOMPARE(region.stepsFactor, 2);
-    QCOMPARE(region.tolerance, master->tolerance());
+    QCOMPARE(region.tolerance, 250);
+    QCOMPARE(region.responseTime, 1);
     QCOMPARE(region.points.size(), master->points().size());
     QCOMPARE(region.points.at(0).distance, master->points().at(0).distance);
     QCOMPARE(region.points.at(0).vertex, master->points().at(0).vertex);

@@ -370,6 +370,19 @@ void TestSafetyCatCommnadGenerator::encoderParts()
              "SR2300" + table() + table(100, "0014") + table() + table());
     QCOMPARE(m_generator.encoderInputCommand(s.get(), 9, false).left(4), QByteArray("SW22"));
     QCOMPARE(m_generator.encoderInputCommand(s.get(), 16, false), "SW29" + table().repeated(4));
+
+    // The last part of each half covers patterns 29 to 32: low speeds in 21, high ones in 29.
+    const auto last = settings([](Settings *s) {
+        EncoderInputSetting *encoder = s->encoderInputSetting();
+        encoder->setInputPattern(32);
+        QVector<EncoderPatternSetting> patterns(32);
+        patterns[29] = staticPattern(60, -40, 40);
+        encoder->setPatterns(patterns);
+    });
+    QCOMPARE(m_generator.encoderInputCommand(last.get(), 8, false),
+             "SW21" + table() + table(60, "FFD8") + table() + table());
+    QCOMPARE(m_generator.encoderInputCommand(last.get(), 16, false),
+             "SW29" + table() + table(60, "0028") + table() + table());
     QCOMPARE(m_generator.encoderSubCode(17), QByteArray("19"));
 }
 
