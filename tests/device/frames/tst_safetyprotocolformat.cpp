@@ -53,11 +53,12 @@ QByteArray withBadCrc(const QByteArray &content)
     return bad;
 }
 
-// A version reply payload: "VR", sub-code, status, then the list, 115 data characters.
-QByteArray versionReply(const QByteArray &model, const QByteArray &firmware)
+// A version reply payload: "VR", sub-code, status, then the list, 115 data characters unless
+// told otherwise.
+QByteArray versionReply(const QByteArray &model, const QByteArray &firmware, int dataSize = 115)
 {
     QByteArray data = "3100" + model + "," + firmware + ",12345678,0,1,SN000042,";
-    return "VR" + data.leftJustified(115, ' ');
+    return "VR" + data.leftJustified(dataSize, ' ');
 }
 
 struct Message {
@@ -240,6 +241,19 @@ void TestSafetyProtocolFormat::crcRule_data()
     QTest::newRow("ethernet: padded list items trimmed")
         << int(EthernetConnectionType) << QString() << QString() << versionReply("  VT7N-H05RV ", " 02.04.01ro")
         << true;
+    // The waiver holds for version replies of 111 to 119 data characters only.
+    QTest::newRow("ethernet: shortest waived version reply")
+        << int(EthernetConnectionType) << QString() << QString()
+        << versionReply("VT7N-H05RV", "02.04.01ro", 111) << true;
+    QTest::newRow("ethernet: longest waived version reply")
+        << int(EthernetConnectionType) << QString() << QString()
+        << versionReply("VT7N-H05RV", "02.04.01ro", 119) << true;
+    QTest::newRow("ethernet: version reply one short of the waiver")
+        << int(EthernetConnectionType) << QString() << QString()
+        << versionReply("VT7N-H05RV", "02.04.01ro", 110) << false;
+    QTest::newRow("ethernet: version reply one past the waiver")
+        << int(EthernetConnectionType) << QString() << QString()
+        << versionReply("VT7N-H05RV", "02.04.01ro", 120) << false;
     QTest::newRow("ethernet: short version reply checked")
         << int(EthernetConnectionType) << QString() << QString() << QByteArray("VR3100VT7N-H05RV,02.04.01ro,1")
         << false;
