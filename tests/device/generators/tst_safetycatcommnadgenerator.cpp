@@ -391,6 +391,8 @@ void TestSafetyCatCommnadGenerator::regionRequests()
     QCOMPARE(m_generator.readProtectionAreaCommand(1, 20), QByteArray("PR0010"));
     QCOMPARE(m_generator.readWarningAreaCommand(2, 20), QByteArray("WR0020"));
     QCOMPARE(m_generator.readMutingAreaCommand(0, 5), QByteArray("MR0000"));
+    // The slot has two digits here: FF is the last one that fits.
+    QCOMPARE(m_generator.readProtectionAreaCommand(255, 0), QByteArray("PR0FF0"));
     RegionType::RegionTypeEnum kind = RegionType::ProtectionRegion;
     QCOMPARE(m_generator.readAreaCommand(1, 20, kind, 4), QByteArray("PR0010"));
     QCOMPARE(m_generator.stepsFactorCode(2), QByteArray());
