@@ -2,6 +2,7 @@
 
 #include "files/managers/measurementmanager.h"
 #include "model/areas/areatablemodel.h"
+#include "model/records/safetysensorsettings.h"
 #include "settings/shared/operationprogress.h"
 #include "settings/shared/uiprompts.h"
 #include "settings/shared/resourceicon.h"

@@ -1,5 +1,7 @@
 #include "monitor/logs/monitortoolbox.h"
 
+#include "model/areas/areaobject.h"
+#include "model/records/safetysensorsettings.h"
 #include "monitor/logs/eventlogrecorderwidget.h"
 #include "monitor/logs/logplayerwidget.h"
 #include "monitor/logs/logrecorderwidget.h"

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionToolBox>

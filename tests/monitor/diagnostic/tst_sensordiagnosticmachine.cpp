@@ -1,3 +1,4 @@
+#include "monitor/diagnostic/contaminationdiagnosticwidget.h"
 #include "monitor/diagnostic/encoderdiagnosticoncewidget.h"
 #include "monitor/diagnostic/encoderdiagnosticwidget.h"
 #include "monitor/diagnostic/iotable.h"

@@ -5,6 +5,7 @@
 #include "writefaultsupport.h"
 
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/safetysensorsettings.h"
 #include "model/regions/krm_rv_regionfactory.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorwritemachine.h"
