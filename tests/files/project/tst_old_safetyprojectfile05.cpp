@@ -259,6 +259,26 @@ private slots:
         QCOMPARE(patterns.at(2).speeds(), EncoderPatternSetting::defaultSpeeds());
     }
 
+    // The second encoder's upper speeds are read per pattern; an unused slot (32767) keeps the
+    // pattern's value.
+    void secondEncoderUpperSpeeds()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("encoder2.rwmk"));
+        QByteArray bytes = readBytes(fixturePath(QStringLiteral("previous-layout.rwmk")));
+        bytes.replace("Encoder2SpeedLow=32767,-50\n", "Encoder2SpeedLow=32767,-50\nEncoder2SpeedHigh=32767,60\n");
+        writeBytes(path, bytes);
+        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        QVERIFY(file.open(path, false));
+        SafetySensorSettings *settings = file.readSettings();
+        QVERIFY(settings);
+        const QVector<EncoderPatternSetting> patterns = settings->encoderInputSetting()->patterns();
+        const QVector<EncoderPatternSetting> before = m_settings->encoderInputSetting()->patterns();
+        QCOMPARE(patterns.size(), 8);
+        QCOMPARE(patterns.at(0).independ2_ToSpeed_2Input(), before.at(0).independ2_ToSpeed_2Input());
+        QCOMPARE(patterns.at(1).independ2_ToSpeed_2Input(), 60);
+        QCOMPARE(patterns.at(1).independ2_FromSpeed_2Input(), -50);
+    }
+
     void areaSequenceMatrix_data()
     {
         QTest::addColumn<QByteArray>("section");
