@@ -361,6 +361,7 @@ void TestXmlFileHandler::scanSkipCount_data()
     QTest::newRow("RV type 7, 5") << RV << 7 << "5" << 0 << 0x08;
     QTest::newRow("RV type 1, 5") << RV << 1 << "5" << 0 << 0x01;
     QTest::newRow("MZC type 1, 3") << MZC << 1 << "3" << 3 << 0;
+    QTest::newRow("MZC type 7, 4") << MZC << 7 << "4" << 0 << 0x08;
     QTest::newRow("RVA -1") << RVA << 7 << "-1" << 0 << 0x08;
     QTest::newRow("empty") << RVA << 7 << "" << 0 << 0;
     QTest::newRow("letters") << MZC << 7 << "two" << 0 << 0;
