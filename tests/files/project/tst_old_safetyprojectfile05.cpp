@@ -279,6 +279,21 @@ private slots:
         QCOMPARE(patterns.at(1).independ2_FromSpeed_2Input(), -50);
     }
 
+    // The input E flag of the encoder section is read, where the file leaves it off otherwise.
+    void encoderInputE()
+    {
+        QVERIFY(!m_settings->encoderInputSetting()->inputEEnabled());
+        const QString path = m_dir.filePath(QStringLiteral("inpute.rwmk"));
+        QByteArray bytes = readBytes(fixturePath(QStringLiteral("previous-layout.rwmk")));
+        bytes.replace("EncoderPulse=10,20\n", "EncoderPulse=10,20\nInputEEnabled=1\n");
+        writeBytes(path, bytes);
+        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        QVERIFY(file.open(path, false));
+        SafetySensorSettings *settings = file.readSettings();
+        QVERIFY(settings);
+        QVERIFY(settings->encoderInputSetting()->inputEEnabled());
+    }
+
     void areaSequenceMatrix_data()
     {
         QTest::addColumn<QByteArray>("section");
