@@ -354,6 +354,19 @@ void TestSafetyCommandGeneratorVer24X::encoderParts()
              QByteArray("01" "01" "0064" "0000" "14" "0100000000010000" "0102000000010000" "02FFFFFFFF07FFFF"));
     QCOMPARE(m_generator.readEncoderInputCommand(5), QByteArray("SR17"));
     QCOMPARE(m_generator.readEncoderInputCommand(3), QByteArray("SR15"));
+
+    // Pattern 4, the first of those input E adds, is left out while input E is off.
+    QVector<EncoderPatternSetting> patterns = s->encoderInputSetting()->patterns();
+    patterns[4] = staticPattern(9, -40, 40);
+    s->encoderInputSetting()->setPatterns(patterns);
+    s->encoderInputSetting()->setInputEEnabled(false);
+    QCOMPARE(m_generator.encoderInputCommand(s.get(), 0, false), part1);
+    QCOMPARE(m_generator.encoderInputCommand(s.get(), 4, false),
+             "SW16" + table(2, "FFF6") + table(100, "FFE2") + absent.repeated(6));
+    s->encoderInputSetting()->setInputEEnabled(true);
+    QCOMPARE(m_generator.encoderInputCommand(s.get(), 4, false),
+             "SW16" + table(2, "FFF6") + table(100, "FFE2") + absent.repeated(2) + table(9, "FFD8")
+                 + table(7, "FFEC") + absent.repeated(2));
 }
 
 void TestSafetyCommandGeneratorVer24X::speedTablePartRefusesSpeedsBeyond16Bits()
