@@ -61,6 +61,18 @@ private:
         return path;
     }
 
+    // The fixture with one line added after the line `after`, read by `file`.
+    SafetySensorSettings *readFixtureWith(old_SafetyProjectFile05 &file, const QByteArray &after, const QByteArray &added)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("added.rwmk"));
+        QByteArray bytes = readBytes(fixturePath(QStringLiteral("previous-layout.rwmk")));
+        if (!bytes.contains(after + '\n'))
+            return nullptr;
+        bytes.replace(after + '\n', after + '\n' + added + '\n');
+        writeBytes(path, bytes);
+        return file.open(path, false) ? file.readSettings() : nullptr;
+    }
+
     // The areas of a one-area file, read as the project manager reads them.
     static bool readAreasOf(const QString &path, AreaTableModel &table, QVector<QSharedPointer<AreaObject>> &areas)
     {
@@ -263,13 +275,9 @@ private slots:
     // pattern's value.
     void secondEncoderUpperSpeeds()
     {
-        const QString path = m_dir.filePath(QStringLiteral("encoder2.rwmk"));
-        QByteArray bytes = readBytes(fixturePath(QStringLiteral("previous-layout.rwmk")));
-        bytes.replace("Encoder2SpeedLow=32767,-50\n", "Encoder2SpeedLow=32767,-50\nEncoder2SpeedHigh=32767,60\n");
-        writeBytes(path, bytes);
         old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
-        QVERIFY(file.open(path, false));
-        SafetySensorSettings *settings = file.readSettings();
+        SafetySensorSettings *settings
+            = readFixtureWith(file, "Encoder2SpeedLow=32767,-50", "Encoder2SpeedHigh=32767,60");
         QVERIFY(settings);
         const QVector<EncoderPatternSetting> patterns = settings->encoderInputSetting()->patterns();
         const QVector<EncoderPatternSetting> before = m_settings->encoderInputSetting()->patterns();
@@ -283,13 +291,8 @@ private slots:
     void encoderInputE()
     {
         QVERIFY(!m_settings->encoderInputSetting()->inputEEnabled());
-        const QString path = m_dir.filePath(QStringLiteral("inpute.rwmk"));
-        QByteArray bytes = readBytes(fixturePath(QStringLiteral("previous-layout.rwmk")));
-        bytes.replace("EncoderPulse=10,20\n", "EncoderPulse=10,20\nInputEEnabled=1\n");
-        writeBytes(path, bytes);
         old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
-        QVERIFY(file.open(path, false));
-        SafetySensorSettings *settings = file.readSettings();
+        SafetySensorSettings *settings = readFixtureWith(file, "EncoderPulse=10,20", "InputEEnabled=1");
         QVERIFY(settings);
         QVERIFY(settings->encoderInputSetting()->inputEEnabled());
     }
