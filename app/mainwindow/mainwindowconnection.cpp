@@ -19,6 +19,7 @@
 #include "settings/shared/uiprompts.h"
 #include "device/frames/receivedeventargs.h"
 #include "device/link/kconnection.h"
+#include "device/link/kserialconnection.h"
 #include "device/replies/zonedataargs.h"
 #include "model/definitions/pluginloader.h"
 #include "model/definitions/pluginsmanager.h"
@@ -671,11 +672,13 @@ void MainWindow::connexionError(const QString &reason)
 
 void MainWindow::devicesChanged()
 {
-    // The link the window still holds, also when it has closed itself on the port's error: a
-    // vanished adapter is often noticed by the link before its node is gone from the system.
+    // The link the window still holds, also when it has closed itself on the port's error. Its
+    // device is gone when its node is, or when the link saw it go: by then a node of the same
+    // name may be back, since a freed pty number (or an adapter's name) is soon another's.
     KConnection *link = m_sensor->connection();
+    const auto *serialLink = qobject_cast<const KSerialConnection *>(link);
     if (link && link->connectionType() == SerialConnectionType
-        && !DeviceWatcher::deviceNodeExists(link->deviceName())) {
+        && ((serialLink && serialLink->isDeviceLost()) || !DeviceWatcher::deviceNodeExists(link->deviceName()))) {
         // A write tells of its own failure when its link goes, and the window lets go of the
         // link once it has ended: one failure, one box.
         if (!m_transmitting)
@@ -701,9 +704,15 @@ bool MainWindow::isWriteRunning() const
 
 void MainWindow::linkDropped()
 {
+    // A serial link closes itself when its device goes: that is the device's removal, told at
+    // once rather than left to the device watcher, which misses a node that is back.
+    const auto *serialLink = qobject_cast<const KSerialConnection *>(m_sensor->connection());
+    if (serialLink && serialLink->isDeviceLost()) {
+        devicesChanged();
+        return;
+    }
     // A running write tells of its own end (failTransmission, endWriteOverLostLink, the end of
-    // a write that is let run to its discard); a serial port that vanished is the device
-    // watcher's.
+    // a write that is let run to its discard); a serial link is lost with its device only.
     if ((m_transmitting && isWriteRunning()) || m_releaseAfterWrite || !isLinkDropped()
         || m_sensor->connection()->connectionType() != EthernetConnectionType || isLinkClosedForRestart())
         return;

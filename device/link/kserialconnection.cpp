@@ -40,6 +40,7 @@ bool KSerialConnection::open(const QString &device, long extra)
 
     m_port->close();
     m_portGone = false;
+    m_deviceLost = false;
     m_port->setPortName(m_portName);
     if (!m_port->open(QIODevice::ReadWrite))
         return false;
@@ -154,6 +155,7 @@ void KSerialConnection::onPortError(int error)
     // The device is gone: what is buffered for it is dropped with the port. The port goes
     // once the port's own notification has returned; until then it takes no more bytes.
     m_portGone = true;
+    m_deviceLost = true;
     QMetaObject::invokeMethod(this, [this] {
         if (m_portGone)
             close();

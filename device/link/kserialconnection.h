@@ -11,7 +11,8 @@ class QSerialPort;
 // cannot be set, so RTS and DTR are set where the port allows it.
 //
 // A port that reports itself gone (a pulled adapter: read or resource errors) is closed at
-// once and reported as a lost link: nothing is written to it any more.
+// once and reported as a lost link: nothing is written to it any more. The link remembers
+// that its device went until it is opened again.
 class KSerialConnection : public KConnection
 {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
 
     bool setBaudRate(int rate);
 
+    // The port reported its device gone since the link was last opened. Its device node may
+    // be there again all the same: another device (another pty) may have its name by now.
+    bool isDeviceLost() const { return m_deviceLost; }
+
     // Folder of the capture files; the application's folder unless set.
     void setCaptureFolder(const QString &folder);
 
@@ -51,6 +56,7 @@ private:
     int m_baudRate = 15200;
     // The port reported a resource error and is about to be closed.
     bool m_portGone = false;
+    bool m_deviceLost = false;
     QString m_portName;
     QFile m_sendCapture;
     QFile m_receiveCapture;

@@ -32,11 +32,62 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace {
 
 const QString connectionFailed = QStringLiteral("Connection failed.\nPlease restart the sensor.");
 const QString unplugged =
     QStringLiteral("The sensor is unpluged from the computer.\nThe application is closing the connection.");
+
+// Takes the number of a pseudo terminal that was hung up, as soon as every holder has let go of
+// it, the way any other program opening a pty does: the kernel hands out the lowest free
+// number, so the freed one is the next to go. It counts as taken when the node is back, by this
+// taker or by another program that was quicker.
+class PtyNumberTaker
+{
+public:
+    explicit PtyNumberTaker(const QString &node)
+        : m_node(node)
+    {
+    }
+    ~PtyNumberTaker()
+    {
+        if (m_taken >= 0)
+            ::close(m_taken);
+    }
+
+    // One try: takes free numbers up to the node's own and lets go of all the others.
+    bool tryToTake()
+    {
+        if (m_taken >= 0 || QFileInfo::exists(m_node))
+            return true;
+        QList<int> passedOver;
+        const int wanted = m_node.section(QLatin1Char('/'), -1).toInt();
+        for (;;) {
+            const int master = posix_openpt(O_RDWR | O_NOCTTY);
+            if (master < 0)
+                break;
+            const int number = QString::fromLocal8Bit(ptsname(master)).section(QLatin1Char('/'), -1).toInt();
+            if (grantpt(master) == 0 && unlockpt(master) == 0 && number == wanted) {
+                m_taken = master;
+                break;
+            }
+            passedOver << master;
+            if (number > wanted)
+                break;
+        }
+        for (int master : passedOver)
+            ::close(master);
+        return m_taken >= 0 || QFileInfo::exists(m_node);
+    }
+
+private:
+    QString m_node;
+    int m_taken = -1;
+};
 
 } // namespace
 
@@ -332,6 +383,29 @@ private slots:
         WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, serial);
         QSignalSpy scans(m_window->sensor(), &SafetySensor::measurmentReady);
         QTRY_VERIFY(scans.count() >= 3);
+    }
+
+    // The pty hangs up and another program takes its number as soon as the window has let go
+    // of it, before the device watcher looks: the device node is there again, a new one. The
+    // link's own loss of its device is told, and the window returns to the disconnected state.
+    void lostWhileItsNodeIsTakenAgain()
+    {
+        WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, true);
+        const QString node = m_emulator->ptyPath();
+        m_window->deviceWatcher()->stop();
+        m_emulator->hangUpPty();
+        PtyNumberTaker taker(node);
+        QVERIFY(QTest::qWaitFor([&] { return taker.tryToTake(); }, TestWaits::eventMs));
+        m_window->deviceWatcher()->start();
+
+        QTRY_VERIFY(!m_prompts->messageTexts().isEmpty());
+        QCOMPARE(m_prompts->messageTexts(), QStringList{unplugged});
+        QTRY_VERIFY(!m_window->isSensorConnected());
+        QCOMPARE(indicator(), QStringLiteral("Sensor disconnected"));
+        QVERIFY(!anOverlayIsShown());
+        QVERIFY(action("actionSerial_connection")->isEnabled());
+
+        WindowTestSupport::reconnectToRestartedScanner(m_emulator, m_prompts, m_window, true);
     }
 
     // After the loss at each phase the restarted scanner is connected afresh from the monitor

@@ -55,9 +55,14 @@ void TestKSerialConnection::vanishedPortIsALostLink()
     QCOMPARE(disconnected.count(), 1);
     QVERIFY(!link.isConnected());
     QCOMPARE(link.send(QByteArray("z")), -1);
-    // Closing again reports nothing more.
+    // Closing again reports nothing more; the device stays lost until the link opens again.
     link.close();
     QCOMPARE(disconnected.count(), 1);
+    QVERIFY(link.isDeviceLost());
+    m_emulator->stop();
+    QVERIFY(m_emulator->start());
+    QVERIFY(link.open(m_emulator->ptyPath(), 115200));
+    QVERIFY(!link.isDeviceLost());
 }
 
 void TestKSerialConnection::init()
@@ -155,6 +160,7 @@ void TestKSerialConnection::openAndCloseSignals()
 
     link.close();
     QVERIFY(!link.isConnected());
+    QVERIFY(!link.isDeviceLost());
     QCOMPARE(disconnected.count(), 1);
     QCOMPARE(info.last().at(0).toString(), QStringLiteral("close"));
     link.close();
