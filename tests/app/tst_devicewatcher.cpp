@@ -13,19 +13,29 @@
 
 namespace {
 
-// A pty pair's master; its slave node exists while the master is open.
+// A pty pair. Its slave node exists while the master is open; the slave end held open keeps
+// the pair's number from being freed when the master hangs up, so that no other process
+// (tests run side by side) brings a node of that name back.
 struct Pty {
     int master = -1;
+    int slave = -1;
     QString slavePath;
 
     Pty()
     {
         master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0) {
             slavePath = QString::fromLocal8Bit(ptsname(master));
+            slave = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+        }
     }
-    ~Pty() { close(); }
-    void close()
+    ~Pty()
+    {
+        hangUp();
+        if (slave >= 0)
+            ::close(slave);
+    }
+    void hangUp()
     {
         if (master >= 0)
             ::close(master);
@@ -165,13 +175,12 @@ private slots:
         QCOMPARE(spy.count(), 3);
     }
 
-    // A pty is never among the listed ports: its vanished node is what counts. Its freed
-    // number may be taken at once by another process (tests run side by side), so the
-    // second half watches a node of its own that nobody else can bring back.
+    // A pty is never among the listed ports: its vanished node is what counts.
     void vanishedPtyNodeIsAnnouncedByTheTimer()
     {
         Pty pty;
         QVERIFY(!pty.slavePath.isEmpty());
+        QVERIFY(pty.slave >= 0);
         DeviceWatcher watcher;
         watcher.setPollingInterval(10);
         watcher.watchDevice(pty.slavePath);
@@ -184,7 +193,8 @@ private slots:
         watcher.poll();
         QVERIFY(passedTimerTick(10));
         QCOMPARE(spy.count(), 0);
-        pty.close();
+        pty.hangUp();
+        QVERIFY(!QFileInfo::exists(pty.slavePath));
         QVERIFY(spy.wait(TestWaits::eventMs));
     }
 
