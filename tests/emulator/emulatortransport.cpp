@@ -66,6 +66,7 @@ bool EmulatorTransport::openPty()
     char name[256] = {};
     // Pairs passed over stay open until a free number is found, so that it is a new one.
     QList<int> passedOver;
+    m_ptyPathsPassedOver.clear();
     bool opened = false;
     for (int attempt = 0; attempt < 64; ++attempt) {
         if (::openpty(&m_ptyMaster, &m_ptySlave, name, nullptr, nullptr) != 0)
@@ -75,6 +76,7 @@ bool EmulatorTransport::openPty()
             break;
         }
         passedOver << m_ptyMaster << m_ptySlave;
+        m_ptyPathsPassedOver << QString::fromLocal8Bit(name);
     }
     for (int descriptor : qAsConst(passedOver))
         ::close(descriptor);

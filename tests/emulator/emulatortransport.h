@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 class QSocketNotifier;
 class QTcpServer;
@@ -41,6 +42,8 @@ public:
     void stop();
     quint16 tcpPort() const { return m_port; }
     QString ptyPath() const { return m_ptyPath; }
+    // The pseudo terminals the last opening passed over for a serial lock held on their number.
+    QStringList ptyPathsPassedOver() const { return m_ptyPathsPassedOver; }
 
     void send(int link, const QList<Step> &steps);
     void sendToAll(const QByteArray &bytes);
@@ -86,6 +89,7 @@ private:
     int m_ptyMaster = -1;
     int m_ptySlave = -1;
     QString m_ptyPath;
+    QStringList m_ptyPathsPassedOver;
     QSocketNotifier *m_ptyReader = nullptr;
     QSocketNotifier *m_ptyWriter = nullptr;
     QByteArray m_ptyOut;

@@ -181,6 +181,11 @@ bool ScannerEmulator::isPtyOpen() const
     return m_transport->isPtyOpen();
 }
 
+QStringList ScannerEmulator::ptyPathsPassedOver() const
+{
+    return m_transport->ptyPathsPassedOver();
+}
+
 void ScannerEmulator::disconnectClients()
 {
     m_transport->disconnectClients();

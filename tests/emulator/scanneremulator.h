@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -105,6 +106,9 @@ public:
     // from now on and no new pty opens.
     void hangUpPty();
     bool isPtyOpen() const;
+    // The pseudo terminals passed over when the pty last opened: their numbers were free but
+    // a serial opener still held its lock on them.
+    QStringList ptyPathsPassedOver() const;
     int tcpClientCount() const;
 
 signals:

@@ -389,14 +389,9 @@ void TestScannerEmulatorFaults::ptyNumberStillLockedIsPassedOver()
 {
     // The client keeps the emulator's present number busy, so its next pseudo terminal
     // gets the lowest free one: the one freed here, whose lock file a serial opener that
-    // has just closed it may still hold.
-    m_client->close();
-    QVERIFY(m_client->openPty(m_emulator->ptyPath()));
-    int master = -1;
-    int slave = -1;
-    char name[256] = {};
-    QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
-    const QString lockedPath = QString::fromLocal8Bit(name);
+    // has just closed it may still hold. Other programs open and close pseudo terminals
+    // too: one may take the freed number first, or free a lower one, and the emulator is
+    // then never offered the locked number. The round is repeated until it was.
     QString lockFolder;
     for (const char *folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp"}) {
         if (QFileInfo(QString::fromLatin1(folder)).isWritable()) {
@@ -405,19 +400,45 @@ void TestScannerEmulatorFaults::ptyNumberStillLockedIsPassedOver()
         }
     }
     QVERIFY(!lockFolder.isEmpty());
-    QLockFile lock(lockFolder + QStringLiteral("/LCK..") + lockedPath.mid(5).replace(QLatin1Char('/'), QLatin1Char('_')));
-    QVERIFY(lock.tryLock(0));
-    ::close(master);
-    ::close(slave);
-
-    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Disconnect);
-    m_client->send(EmulatorTestClient::stxFrame("NM00"));
-    QVERIFY(m_client->waitForClosed());
     m_client->close();
-    QVERIFY(!m_emulator->ptyPath().isEmpty());
-    QVERIFY2(m_emulator->ptyPath() != lockedPath, qPrintable(lockedPath));
     QVERIFY(m_client->openPty(m_emulator->ptyPath()));
-    QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+    bool offered = false;
+    for (int round = 0; round < 100 && !offered; ++round) {
+        // The lowest free number whose lock no other opener holds is locked here and freed.
+        // A number still locked by another is kept busy meanwhile, so that the next one is
+        // offered; all are freed together.
+        QString lockedPath;
+        std::unique_ptr<QLockFile> lock;
+        QList<int> busy;
+        for (int attempt = 0; attempt < 64 && lockedPath.isEmpty(); ++attempt) {
+            int master = -1;
+            int slave = -1;
+            char name[256] = {};
+            QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+            busy << master << slave;
+            const QString path = QString::fromLocal8Bit(name);
+            auto candidate = std::make_unique<QLockFile>(
+                lockFolder + QStringLiteral("/LCK..") + path.mid(5).replace(QLatin1Char('/'), QLatin1Char('_')));
+            if (candidate->tryLock(0)) {
+                lockedPath = path;
+                lock = std::move(candidate);
+            }
+        }
+        for (int descriptor : qAsConst(busy))
+            ::close(descriptor);
+        QVERIFY(!lockedPath.isEmpty());
+
+        m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Disconnect);
+        m_client->send(EmulatorTestClient::stxFrame("NM00"));
+        QVERIFY(m_client->waitForClosed());
+        m_client->close();
+        QVERIFY(!m_emulator->ptyPath().isEmpty());
+        QVERIFY2(m_emulator->ptyPath() != lockedPath, qPrintable(lockedPath));
+        offered = m_emulator->ptyPathsPassedOver().contains(lockedPath);
+        QVERIFY(m_client->openPty(m_emulator->ptyPath()));
+        QCOMPARE(m_client->request("NM00"), QByteArray("NM0000"));
+    }
+    QVERIFY2(offered, "the emulator was never offered the locked number");
 }
 
 QTEST_GUILESS_MAIN(TestScannerEmulatorFaults)
