@@ -100,7 +100,9 @@ private slots:
                                   "[resetRequest9]", "[resetRequest10]", "[resetRequest]", "[model]",
                                   "[serialNumber]", "[UdpCommunication]", "[versionType]", "[TIMESTAMP]",
                                   "[Timestamp]", "[timestamp", "timestamp]", "[timestamp]]", " [scan]", "[scan] ",
-                                  "[]", "]", "[", "[scan\x01]", "[endScanTa]", "[endScanTagg]" })
+                                  "[]", "]", "[", "[scan\x01]", "[endScanTa]", "[endScanTagg]",
+                                  // A tag's own length, beginning and end, other bytes between.
+                                  "[lastErrXrNumber]", "[encoderAngleXelocity]", "[warningX_1Status]" })
             row(head, Tag::None);
         QTest::newRow("empty") << QByteArray() << int(Tag::None);
         QTest::newRow("tag with a NUL byte after it") << QByteArray("[scan]\0", 7) << int(Tag::None);

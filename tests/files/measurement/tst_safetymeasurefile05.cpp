@@ -89,6 +89,45 @@ MeasurementData numberedRecord(int n, int model)
     return data;
 }
 
+// The record whose lines the layout test writes out by hand: every stored field set, each to a
+// value of its own.
+void fillLayoutRecord(MeasurementData &data, int model)
+{
+    data.timestamp = Q_INT64_C(5000000000);
+    data.logtime = QStringLiteral("2024-05-06 07:08:09.010");
+    data.distances = { { 1200, 1210, 0 } };
+    if (model != 1)
+        data.intensities = { { 35, 36, 0 } };
+    SafetyOperatingStatus &s = data.status;
+    s.operationMode = model == 0 ? 2 : model == 1 ? 1 : -1;
+    s.areaNumber = 7;
+    s.errorStatus = true;
+    s.lastErrorNumber = 12;
+    s.lockoutStatus = false;
+    s.encoderSpeed = -150;
+    s.encoderAngleVelocity = 20;
+    s.patternNumber = 3;
+    s.laserOff = true;
+    s.contaminationStatus = false;
+    s.detectionStep = { { 10, 20, 30, 40, 50, 60, 70, 65535 } };
+    if (model == 1) {
+        s.ossdStatus1 = flags("10110100");
+        s.warningStatus1 = flags("0110010");
+        s.mutingStateOssd = flags("100");
+        s.resetRequest = flags("01001");
+        // Not part of this layout.
+        s.ossdStatus2 = flags("11");
+        s.warningStatus2 = flags("11");
+    } else {
+        s.ossdStatus1 = flags("10");
+        s.warningStatus1 = flags("01");
+        s.ossdStatus2 = flags("11");
+        s.warningStatus2 = flags("00");
+        s.mutingStateOssd = flags("01");
+        s.resetRequest = flags("10");
+    }
+}
+
 QString describe(const MeasurementData &d)
 {
     auto bits = [](const QList<bool> &list) {
@@ -314,6 +353,21 @@ private slots:
         QCOMPARE(reader.readHeader().detectArea, expected);
     }
 
+    // A configuration part that holds the section "[UdpCommunication]" (files of the MZC model
+    // may) changes nothing of a header that names its model: every field is read, the last too.
+    void headerAfterAnUdpSection()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("udp.nvb"));
+        QVERIFY(record(path, sampleHeader(2), {}, false));
+        writeBytes(path, "[UdpCommunication]\nPort=10940\n" + readBytes(path));
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        Reports reports(&reader);
+        QVERIFY(reader.open(path, false));
+        QVERIFY(reader.readHeader() == sampleHeader(2));
+        QVERIFY(reports.codes().isEmpty());
+        QCOMPARE(reader.recordEndKey(), QStringLiteral("endScanTag"));
+    }
+
     void suffixesAndModes()
     {
         const QByteArray fixture = readBytes(fixturePath(QStringLiteral("measurement-rv.nvb")));
@@ -377,6 +431,101 @@ private slots:
         QVERIFY(reports.codes().isEmpty());
         reader.readRecord();
         QCOMPARE(reports.codes(), QList<int>({ FileErrorResponse::ReadFailed }));
+    }
+
+    // The lines of one record as the file holds them, for each model's layout, written out by
+    // hand: tag lines in their order, flags as "1" and "0", numbers in decimal.
+    void recordLayout_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray common = "[timestamp]\n5000000000\n[logtime]\n2024-05-06 07:08:09.010\n";
+        const QByteArray status = "[areaNumber]\n7\n[errorStatus]\n1\n[lastErrorNumber]\n12\n[lockoutStatus]\n0\n"
+                                  "[encoderSpeed]\n-150\n[encoderAngleVelocity]\n20\n[patternNumber]\n3\n"
+                                  "[laserOff]\n1\n[ContaminationStatus]\n0\n";
+        const QByteArray pairs = "[ossd1_1Status]\n1\n[ossd1_2Status]\n0\n[warning1Status]\n0\n[warning2Status]\n1\n"
+                                 "[ossd2_1Status]\n1\n[ossd2_2Status]\n1\n[warning2_1Status]\n0\n[warning2_2Status]\n0\n"
+                                 "[mutingStateOssd1]\n0\n[mutingStateOssd2]\n1\n[resetRequest1]\n1\n[resetRequest2]\n0\n";
+        QTest::newRow("RV, operation mode 2")
+            << 0 << true << common + "[scan]\n1200|35;1210|36;0|0\n[operationMode]\n0\n" + status + pairs + "[endScanTag]\n";
+        QTest::newRow("MZC, operation mode 1, no intensities")
+            << 1 << true
+            << common + "[scan]\n1200;1210;0\n[operationMode]\n1\n" + status
+                   + "[ossd1Status]\n1\n[ossd2Status]\n0\n[ossd3Status]\n1\n[ossd4Status]\n1\n[ossd5Status]\n0\n"
+                     "[ossd6Status]\n1\n[ossd7Status]\n0\n[ossd8Status]\n0\n"
+                     "[warning1Status]\n0\n[warning2Status]\n1\n[warning3Status]\n1\n[warning4Status]\n0\n"
+                     "[warning5Status]\n0\n[warning6Status]\n1\n[warning7Status]\n0\n"
+                     "[mutingStateOssd1]\n1\n[mutingStateOssd2]\n0\n[mutingStateOssd3]\n0\n"
+                     "[resetRequest1]\n0\n[resetRequest2]\n1\n[resetRequest3]\n0\n[resetRequest4]\n0\n[resetRequest5]\n1\n"
+                     "[endScanTag]\n";
+        QTest::newRow("RVA, operation mode -1")
+            << 2 << true
+            << common + "[scan]\n1200|35;1210|36;0|0\n[operationMode]\n0\n" + status + pairs
+                   + "[detectionStep]\n10\n20\n30\n40\n50\n60\n70\n65535\n[endScanTag]\n";
+        // A scan without a status: its fixed pairs are written off, its numbered lists not at all.
+        QTest::newRow("RV, default status")
+            << 0 << false
+            << QByteArray("[timestamp]\n7\n[logtime]\n\n[scan]\n\n[operationMode]\n0\n[areaNumber]\n0\n[errorStatus]\n0\n"
+                          "[lastErrorNumber]\n0\n[lockoutStatus]\n0\n[encoderSpeed]\n0\n[encoderAngleVelocity]\n0\n"
+                          "[patternNumber]\n-1\n[laserOff]\n0\n[ContaminationStatus]\n0\n"
+                          "[ossd1_1Status]\n0\n[ossd1_2Status]\n0\n[warning1Status]\n0\n[warning2Status]\n0\n"
+                          "[ossd2_1Status]\n0\n[ossd2_2Status]\n0\n[warning2_1Status]\n0\n[warning2_2Status]\n0\n"
+                          "[endScanTag]\n");
+    }
+
+    void recordLayout()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, full);
+        QFETCH(QByteArray, expected);
+        MeasurementData data;
+        data.timestamp = 7;
+        if (full)
+            fillLayoutRecord(data, model);
+        const QString path = m_dir.filePath(QStringLiteral("layout.nvb"));
+        QVERIFY(record(path, sampleHeader(model), { data }, false));
+        const QByteArray bytes = readBytes(path);
+        const int start = bytes.indexOf("\n[timestamp]\n");
+        QVERIFY(start > 0);
+        QCOMPARE(bytes.mid(start + 1), expected);
+    }
+
+    // Only the first OSSD and warning lists belong to a record of the MZC model: second-pair
+    // lines in such a file are not taken, while the other models take them.
+    void secondPairLines_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("RV") << 0 << "10/01";
+        QTest::newRow("MZC") << 1 << "/";
+        QTest::newRow("RVA") << 2 << "10/01";
+    }
+
+    void secondPairLines()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, second);
+        const QString path = m_dir.filePath(QStringLiteral("secondpair.nvb"));
+        // The record stands at the file's first byte and the model tag after it.
+        writeBytes(path, "[timestamp]\n9\n[logtime]\nx\n[scan]\n5\n[ossd1Status]\n1\n[ossd2Status]\n1\n"
+                         "[ossd2_1Status]\n1\n[ossd2_2Status]\n0\n[warning2_1Status]\n0\n[warning2_2Status]\n1\n"
+                         "[resetRequest1]\n1\n[resetRequest2]\n1\n[resetRequest3]\n1\n[resetRequest4]\n1\n"
+                         "[resetRequest5]\n1\n[endScanTag]\n[model]\n" + QByteArray::number(model) + "\n");
+        SafetyMeasureFile05 reader(ISafetyProjectFile::ReadMode);
+        QCOMPARE(openAndIndex(reader, path, false), 1);
+        QCOMPARE(reader.recordPositions(), QVector<qint64>({ 0 }));
+        reader.seekRecord(0);
+        const MeasurementData data = reader.readRecord();
+        QCOMPARE(data.timestamp, 9);
+        QCOMPARE(data.status.ossdStatus1, flags("11"));
+        auto bits = [](const QList<bool> &list) {
+            QString text;
+            for (bool b : list)
+                text += b ? QLatin1Char('1') : QLatin1Char('0');
+            return text;
+        };
+        QCOMPARE(bits(data.status.ossdStatus2) + QLatin1Char('/') + bits(data.status.warningStatus2), second);
     }
 
     void handWrittenRecords()
@@ -483,6 +632,22 @@ private slots:
         const QList<QPair<int, qlonglong>> progress = indexProgress(reader);
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last(), qMakePair(100, qlonglong(-1)));
+        // A record at byte p of a file of n bytes is p * 100 / n + 1 percent of the way: the
+        // reports before the last carry these percents in order, with a time left that is never
+        // negative.
+        QList<int> percents;
+        for (const qint64 at : qAsConst(expected)) {
+            const int percent = int(at * 100 / bytes.size()) + 1;
+            if (percents.isEmpty() || percents.last() != percent)
+                percents.append(percent);
+        }
+        QList<int> reported;
+        for (int n = 0; n + 1 < progress.size(); ++n) {
+            QVERIFY(progress.at(n).second >= 0);
+            if (reported.isEmpty() || reported.last() != progress.at(n).first)
+                reported.append(progress.at(n).first);
+        }
+        QCOMPARE(reported, percents);
 
         QSignalSpy position(&reader, &SafetyMeasureFile05::onStartPositionChanged);
         reader.seekRecord(12);
@@ -727,6 +892,9 @@ private slots:
             << header + "[timestamp]\n1\n[detectionStep]\n[timestamp]\n1\n2\n3\n4\n5\n6\n7\n[areaNumber]\n3\n"
                         "[timestamp]\n2\n[resetRequest1]\n1\n[endScanTag]\n"
             << QStringList({ "t=1 area=3 reset=", "t=2 area=0 reset=1" });
+        QTest::newRow("time stamp that is no number")
+            << header + "[timestamp]\nabc\n[areaNumber]\n4\n[endScanTag]\n[timestamp]\n2\n[endScanTag]\n"
+            << QStringList({ "t=0 area=4 reset=", "t=2 area=0 reset=" });
         QTest::newRow("failed record in the middle")
             << header + "[timestamp]\n1\n[endScanTag]\n[timestamp]\n\n[areaNumber]\n6\n[timestamp]\n3\n[endScanTag]\n"
             << QStringList({ "t=1 area=0 reset=", "t=0 area=0 reset=", "t=3 area=0 reset=" });
