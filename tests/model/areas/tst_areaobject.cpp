@@ -545,6 +545,16 @@ void TestAreaObject::regionsTakeDelaysAndParameterModelFromTheProfile()
     added->parametersManager()->reset();
     QCOMPARE(added->onDelay(), 5);
 
+    // A region the area holds takes the delays both as its values and as the defaults a reset
+    // goes back to.
+    area->setOnDelay(6);
+    area->setOffDelay(4);
+    QCOMPARE(added->onDelay(), 6);
+    QCOMPARE(added->offDelay(), 4);
+    added->parametersManager()->reset();
+    QCOMPARE(added->onDelay(), 6);
+    QCOMPARE(added->offDelay(), 4);
+
     // A value the profile's model does not allow is not taken.
     area->setOnDelay(1000);
     QVERIFY(added->onDelay() < 1000);
@@ -615,7 +625,11 @@ void TestAreaObject::fanOutReachesTheRegionsOfTheKind()
 {
     const auto area = makeArea(&m_rv, 1, 3);
     area->setMutingEnabled(true);
+    const double warningRange = area->findRegion(RegionType::WarningRegion, 0)->maxRange();
+    QVERIFY(warningRange != 4000.0);
     area->setProtectionRange(4000);
+    // Each range reaches its own kinds only.
+    QCOMPARE(area->findRegion(RegionType::WarningRegion, 0)->maxRange(), warningRange);
     area->setWarningRange(6000);
     QCOMPARE(area->findRegion(RegionType::ProtectionRegion, 0)->maxRange(), 4000.0);
     QCOMPARE(area->findRegion(RegionType::MutingRegion, 0)->maxRange(), 4000.0);
@@ -627,6 +641,20 @@ void TestAreaObject::fanOutReachesTheRegionsOfTheKind()
         QCOMPARE(qobject_cast<RegionObject *>(region.data())->tolerance(), 70);
         QCOMPARE(qobject_cast<RegionObject *>(region.data())->totalSteps(), 720.0);
     }
+    // The reference response time reaches the reference region only.
+    const auto reference = makeArea(&m_rv, 0, 1);
+    reference->setAreaType(AreaObject::ReferenceAreaType);
+    QCOMPARE(reference->regionObjectAt(0)->zoneType(), RegionType::ReferenceRegion);
+    reference->setReferenceResponseTime(2);
+    QCOMPARE(reference->regionObjectAt(0)->responseTime(), 2);
+    // Nor does the rain filter reach a reference region.
+    reference->setRainFilterEnable(true);
+    QVERIFY(!reference->hasRainFilter());
+    area->setReferenceResponseTime(3);
+    for (const auto &region : *area) {
+        QCOMPARE(qobject_cast<RegionObject *>(region.data())->responseTime(), 0);
+    }
+
     const QColor before = area->regionAt(0)->color();
     area->setRegionColor(0, Qt::blue);
     QCOMPARE(area->regionAt(0)->color(), before);
@@ -705,14 +733,30 @@ void TestAreaObject::assignmentCopiesLayoutRegionsAndHistory()
 {
     const auto source = makeArea(&m_rv, 3, 3);
     source->setLabel(QStringLiteral("dock"));
+    source->setMaxRange(6000);
+    source->setMinRange(150);
+    QPainterPath field;
+    field.moveTo(0, 0);
+    field.lineTo(4000, 0);
+    field.lineTo(0, -4000);
+    field.closeSubpath();
+    source->setFieldOfView(field);
     AreaTestSupport::fillRegion(*source, 0, 1800);
     AreaTestSupport::fillRegion(*source, 2, 3000);
 
     AreaObject target(nullptr, &m_rv);
     target.setVersionType(7, SensorTypeInformation::RV);
+    QVERIFY(!target.isEnabled());
     target = *source;
     QCOMPARE(target.id(), 3);
     QCOMPARE(target.label(), QStringLiteral("dock"));
+    // The copy is in use as the source is, within the same ranges and field: the table's two
+    // copies of an area must not differ in what the scanner is told.
+    QVERIFY(target.isEnabled());
+    QCOMPARE(target.maxRange(), 6000.0);
+    QCOMPARE(target.minRange(), 150.0);
+    QCOMPARE(target.fieldOfView(), field);
+    QVERIFY(AreaTestSupport::firstLine(target).contains(QLatin1String("|MinRange=150|MaxRange=6000|")));
     QCOMPARE(layout(target), layout(*source));
     QCOMPARE(target.regionObjectAt(0)->points(), source->regionObjectAt(0)->points());
     QCOMPARE(target.regionObjectAt(2)->points(), source->regionObjectAt(2)->points());
@@ -741,15 +785,45 @@ void TestAreaObject::aggregateQueries()
     QCOMPARE(width, -1);
     QVERIFY(area->isNoLaserAreaNumber(1));
     QVERIFY(!area->isNoLaserAreaNumber(2));
+    // -1 names no area, not even the one asked about.
+    QVERIFY(!AreaObject(nullptr, &m_rv).isNoLaserAreaNumber(-1));
+
+    QVERIFY(!area->hasScanSkip());
+    area->setScanSkipCount(1);
+    QVERIFY(area->hasScanSkip());
 
     QVERIFY(!area->hasRainFilter());
     area->setRainFilterEnable(true);
     QVERIFY(area->hasRainFilter());
 
+    // In its default state while every region is clear and the comment empty.
+    const auto fresh = makeArea(&m_rv, 5, 3);
+    QVERIFY(fresh->isDefault());
+    // A new comment marks the area changed, as an outline edit does.
+    fresh->setChangeState(false);
+    QVERIFY(!fresh->isChanged());
+    QVERIFY(fresh->setComment(QStringLiteral("bay")));
+    QVERIFY(fresh->isChanged());
+    QVERIFY(!fresh->isDefault());
+    QVERIFY(fresh->setComment(QString()));
+    QVERIFY(fresh->isDefault());
+    AreaTestSupport::fillRegion(*fresh, 2, 1500);
+    QVERIFY(!fresh->isDefault());
+
     // Empty protection regions are not valid for transmission.
     QVERIFY(!area->isValid());
     AreaObject empty(nullptr, &m_rv);
     QVERIFY(empty.isValid());
+
+    // A region switched off takes no part: only the empty second protection region spoils
+    // this area, and once it is off the area is valid.
+    const auto partly = makeArea(&m_rv, 4, 3);
+    partly->setProtectionCount(2);
+    AreaTestSupport::fillRegion(*partly, 0, 2000);
+    QCOMPARE(layout(*partly), (QStringList{ "3:0", "3:1", "4:0", "4:1" }));
+    QVERIFY(!partly->isValid());
+    partly->regionObjectAt(1)->setEnabled(false);
+    QVERIFY(partly->isValid());
 
     // The reference area laid out with the scanner's region count holds its one reference
     // region, the one the scanner is given, and that region decides.

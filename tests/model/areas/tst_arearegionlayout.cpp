@@ -153,6 +153,16 @@ void TestAreaRegionLayout::mutingRegionsFollowTheirProtectionRegions()
     QCOMPARE(layout(*area), (QStringList{ "3:0", "3:1", "3:2", "19:0", "19:1", "19:2", "4:0", "4:1" }));
     QCOMPARE(area->findRegionObject(RegionType::MutingRegion, 2)->masterRegion(),
              area->findRegion(RegionType::ProtectionRegion, 2));
+
+    // Without warning regions the muting regions stand right behind the protection regions,
+    // and a page index past the protection regions is the position itself.
+    const auto dual = makeArea(&m_rv, 2, 3);
+    dual->setDualProtectionEnabled(true);
+    dual->setMutingEnabled(true);
+    QCOMPARE(layout(*dual), (QStringList{ "3:0", "3:1", "19:0", "19:1" }));
+    QCOMPARE(dual->regionPosition(1), 1);
+    QCOMPARE(dual->regionPosition(2), 2);
+    QCOMPARE(dual->regionPosition(3), 3);
 }
 
 void TestAreaRegionLayout::mutingOffRemovesEveryMutingRegion()

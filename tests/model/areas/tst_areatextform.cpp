@@ -45,6 +45,8 @@ private slots:
     void kindAndNumberCountWhereverTheyStand();
     void areaLineReadsAsItsPlainForm_data();
     void areaLineReadsAsItsPlainForm();
+    void flagsAreOnForOneOnly_data();
+    void flagsAreOnForOneOnly();
     void countsDoNotDependOnTheirPlace_data();
     void countsDoNotDependOnTheirPlace();
     void largeStepValuesReadBackEqual_data();
@@ -468,6 +470,44 @@ void TestAreaTextForm::areaLineReadsAsItsPlainForm()
     area->setContent(line);
     area->setParamSeparator(QStringLiteral("|"));
     QCOMPARE(area->content(), expected->content());
+}
+
+void TestAreaTextForm::flagsAreOnForOneOnly_data()
+{
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<bool>("dual");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("regions");
+
+    // A flag is on for the value 1 alone; an area type is one of the two types or not taken.
+    QTest::newRow("enabled 2") << false << false << "Enabled=2|" << "|Enabled=0|"
+                               << QStringList{ "3:0", "4:0", "4:1" };
+    QTest::newRow("muting 2") << true << false << "Muting=2|" << "|Muting=0|"
+                              << QStringList{ "3:0", "4:0", "4:1" };
+    QTest::newRow("dual protection 2") << false << true << "DualProtection=2|" << "|DualProtection=0|"
+                                       << QStringList{ "3:0", "4:0", "4:1" };
+    QTest::newRow("muting -1") << true << false << "Muting=-1|" << "|Muting=0|"
+                               << QStringList{ "3:0", "4:0", "4:1" };
+    QTest::newRow("type 5") << false << false << "Type=5|" << "|Type=2|"
+                            << QStringList{ "3:0", "4:0", "4:1" };
+}
+
+void TestAreaTextForm::flagsAreOnForOneOnly()
+{
+    QFETCH(bool, muting);
+    QFETCH(bool, dual);
+    QFETCH(QString, line);
+    QFETCH(QString, item);
+    QFETCH(QStringList, regions);
+
+    const auto area = makeArea(&m_rv, 1, 3);
+    area->setMutingEnabled(muting);
+    area->setDualProtectionEnabled(dual);
+    QVERIFY(area->isEnabled());
+    area->setContent(line);
+    QVERIFY2(firstLine(*area).contains(item), qPrintable(firstLine(*area)));
+    QCOMPARE(layout(*area), regions);
 }
 
 void TestAreaTextForm::countsDoNotDependOnTheirPlace_data()
