@@ -267,6 +267,10 @@ void TestRegionTextForm::pointGroups_data()
     QTest::newRow("empty pieces skipped") << ",1,,600" << 0 << false << 600 << true;
     QTest::newRow("third piece ignored") << "1,600,7" << 0 << false << 600 << true;
     QTest::newRow("flag must be exactly 1") << "01,600" << 0 << false << 600 << false;
+    QTest::newRow("flag starting with 1") << "10,600" << 0 << false << 600 << false;
+    QTest::newRow("separators only before the distance") << ",,600" << 900 << true << 900 << true;
+    QTest::newRow("no distance before the next group") << "1,|" << 900 << true << 900 << true;
+    QTest::newRow("ten digits beyond int") << "1,4294972296" << 0 << false << std::numeric_limits<int>::max() << true;
     QTest::newRow("beyond int") << "1,1e30" << 0 << false << std::numeric_limits<int>::max() << true;
     QTest::newRow("far below int") << "1,-1e30" << 300 << false << 300 << true;
 }
