@@ -3,6 +3,7 @@
 #include "model/regions/regionobject.h"
 #include "model/regions/regionparams.h"
 #include "model/regions/regionpoint.h"
+#include "model/regions/regionstepgrid.h"
 #include "model/regions/regiontype.h"
 
 #include <QColor>
@@ -69,6 +70,8 @@ private slots:
     void expandedPointsReachTheFullGrid();
     void refinedPointsStayBetweenTheirNeighbours_data();
     void refinedPointsStayBetweenTheirNeighbours();
+    void newGridsHaveTheirOwnCountAndResolution();
+    void vertexOnTheSecondStepMarksTheFirstTwoKeptSteps();
     void refusedGridKeepsStepsAndResolution();
     void newGridHasOnePointMoreThanIntervals_data();
     void newGridHasOnePointMoreThanIntervals();
@@ -265,6 +268,58 @@ void TestRegionObject::refinedPointsStayBetweenTheirNeighbours_data()
     QTest::newRow("by 8 down the whole range") << 8 << top << 0;
     QTest::newRow("by 3 by one") << 3 << 7 << 8;
     QTest::newRow("by 4 by one") << 4 << 8 << 7;
+}
+
+void TestRegionObject::newGridsHaveTheirOwnCountAndResolution()
+{
+    // New grids of the same resolution or the same count, one after the other: each has its
+    // own count + 1 points, from count / 2 steps above 0 degrees down to as many below.
+    QVector<RegionPoint> wide;
+    QVERIFY(RegionStepGrid::resample(wide, 1080, 0.25));
+    QCOMPARE(wide.size(), 1081);
+    QCOMPARE(wide.first().angle, 135.0);
+    QCOMPARE(wide.last().angle, -135.0);
+
+    QVector<RegionPoint> narrow;
+    QVERIFY(RegionStepGrid::resample(narrow, 720, 0.25));
+    QCOMPARE(narrow.size(), 721);
+    QCOMPARE(narrow.first().angle, 90.0);
+    QCOMPARE(narrow.at(1).angle, 89.75);
+    QCOMPARE(narrow.last().angle, -90.0);
+
+    // A grid whose field of view over the resolution is not whole takes the nearest count:
+    // 270 / 0.7 = 385.7 gives 386 intervals.
+    RegionObject region;
+    region.setResolution(0.7);
+    QCOMPARE(region.pointCount(), 387);
+
+    QVector<RegionPoint> coarse;
+    QVERIFY(RegionStepGrid::resample(coarse, 1080, 0.3));
+    QCOMPARE(coarse.size(), 1081);
+    QCOMPARE(coarse.first().angle, 162.0);
+    QCOMPARE(coarse.last().angle, -162.0);
+    for (const QVector<RegionPoint> *grid : {&wide, &narrow, &coarse}) {
+        for (const RegionPoint &point : *grid) {
+            QCOMPARE(point.distance, 0);
+            QVERIFY(!point.vertex);
+        }
+    }
+}
+
+void TestRegionObject::vertexOnTheSecondStepMarksTheFirstTwoKeptSteps()
+{
+    // Every step at 1000 mm and a vertex on step 1 only: halving drops step 1, so kept steps
+    // 0 and 2 (now 0 and 1) both become vertices, and no other step does.
+    QVector<RegionPoint> points = RegionObject().points();
+    for (RegionPoint &point : points)
+        point.setDistance(1000);
+    points[1].vertex = true;
+    const QVector<RegionPoint> coarse = RegionStepGrid::coarsen(540, points);
+    QCOMPARE(coarse.size(), 541);
+    QVERIFY(coarse.at(0).vertex);
+    QVERIFY(coarse.at(1).vertex);
+    for (int i = 2; i < coarse.size(); ++i)
+        QVERIFY(!coarse.at(i).vertex);
 }
 
 void TestRegionObject::refinedPointsStayBetweenTheirNeighbours()

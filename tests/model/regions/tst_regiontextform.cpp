@@ -110,6 +110,7 @@ private slots:
     void everyKindReadsBackInAnyItemOrder();
     void protectionRangeNeverPassesItsWidth_data();
     void protectionRangeNeverPassesItsWidth();
+    void regionMadeProtectionReachesNoFurtherThanItsWidth();
     void itemOrderDoesNotChangeTheResult_data();
     void itemOrderDoesNotChangeTheResult();
     void emptyTextAnnouncesOnce();
@@ -268,6 +269,9 @@ void TestRegionTextForm::pointGroups_data()
     QTest::newRow("third piece ignored") << "1,600,7" << 0 << false << 600 << true;
     QTest::newRow("flag must be exactly 1") << "01,600" << 0 << false << 600 << false;
     QTest::newRow("flag starting with 1") << "10,600" << 0 << false << 600 << false;
+    QTest::newRow("flag 2") << "2,600" << 0 << false << 600 << false;
+    QTest::newRow("nan") << "1,nan" << 700 << true << 0 << false;
+    QTest::newRow("short group after a point") << "0,500|1" << 900 << true << 500 << false;
     QTest::newRow("separators only before the distance") << ",,600" << 900 << true << 900 << true;
     QTest::newRow("no distance before the next group") << "1,|" << 900 << true << 900 << true;
     QTest::newRow("ten digits beyond int") << "1,4294972296" << 0 << false << std::numeric_limits<int>::max() << true;
@@ -392,6 +396,21 @@ void TestRegionTextForm::malformedItemsAreSkipped()
     // An extra "=" in front of the value still gives two non-empty parts.
     region->setContent(QStringLiteral("Tolerance==130"));
     QCOMPARE(region->tolerance(), 130);
+
+    // Ten digits beyond int are held at its bound, never wrapped round to a small value
+    // (2^32 + 100 is not 100).
+    region->setContent(QStringLiteral("Tolerance=4294967396"));
+    QCOMPARE(region->tolerance(), std::numeric_limits<int>::max());
+
+    // A region is switched on by the value 1 alone.
+    region->setEnabled(false);
+    region->setContent(QStringLiteral("Enabled=2"));
+    QVERIFY(!region->isEnabled());
+
+    // A minus sign is kept: -1 is the number of a region that has none.
+    region->setContent(QStringLiteral("Id=-1:Tolerance=-40"));
+    QCOMPARE(region->id(), -1);
+    QCOMPARE(region->tolerance(), -40);
 
     // A kind that names no region kind leaves the kind alone.
     QCOMPARE(int(region->zoneType()), 4);
@@ -576,6 +595,8 @@ void TestRegionTextForm::protectionRangeNeverPassesItsWidth_data()
                                             << 2500.0;
     QTest::newRow("range within the width's") << "Type=3:MaxRange=2000:MinDetectionWidth=2:Points=|1,4000|0,4000|1,4000"
                                               << 2000.0;
+    QTest::newRow("rain filter on for 1 only") << "Type=3:MaxRange=5300:RainFilter=2:MinDetectionWidth=3:Points=|1,6000|0,6000|1,6000"
+                                               << 5300.0;
 }
 
 void TestRegionTextForm::protectionRangeNeverPassesItsWidth()
@@ -589,6 +610,22 @@ void TestRegionTextForm::protectionRangeNeverPassesItsWidth()
                                                                                     region->isRainFilterEnabled()));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(region->point(i).distance, int(maxRange));
+}
+
+void TestRegionTextForm::regionMadeProtectionReachesNoFurtherThanItsWidth()
+{
+    // A warning region reaching 9000 mm, turned into a protection region by a line that names
+    // neither range nor width: the width it has (index 1, rain filter off) limits it to 3300 mm.
+    auto region = makeRegion(RegionType::WarningRegion, 0);
+    region->setMaxRange(9000);
+    region->setMinDetectionWidth(1);
+    QCOMPARE(region->maxRange(), 9000.0);
+    region->setContent(QStringLiteral("Type=3:Points=|1,4000|0,4000|1,4000"));
+    QCOMPARE(int(region->zoneType()), int(RegionType::ProtectionRegion));
+    QCOMPARE(region->minDetectionWidth(), 1);
+    QCOMPARE(region->maxRange(), 3300.0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(region->point(i).distance, 3300);
 }
 
 void TestRegionTextForm::itemOrderDoesNotChangeTheResult_data()
