@@ -39,6 +39,17 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+namespace {
+
+// The serial link saw its device go (a pulled adapter, a hung-up pty).
+bool serialDeviceLost(KConnection *link)
+{
+    const auto *serialLink = qobject_cast<const KSerialConnection *>(link);
+    return serialLink && serialLink->isDeviceLost();
+}
+
+} // namespace
+
 void MainWindow::setupConnectionHandling()
 {
     m_sensor = std::make_unique<SafetySensor>();
@@ -676,9 +687,8 @@ void MainWindow::devicesChanged()
     // device is gone when its node is, or when the link saw it go: by then a node of the same
     // name may be back, since a freed pty number (or an adapter's name) is soon another's.
     KConnection *link = m_sensor->connection();
-    const auto *serialLink = qobject_cast<const KSerialConnection *>(link);
     if (link && link->connectionType() == SerialConnectionType
-        && ((serialLink && serialLink->isDeviceLost()) || !DeviceWatcher::deviceNodeExists(link->deviceName()))) {
+        && (serialDeviceLost(link) || !DeviceWatcher::deviceNodeExists(link->deviceName()))) {
         // A write tells of its own failure when its link goes, and the window lets go of the
         // link once it has ended: one failure, one box.
         if (!m_transmitting)
@@ -706,8 +716,7 @@ void MainWindow::linkDropped()
 {
     // A serial link closes itself when its device goes: that is the device's removal, told at
     // once rather than left to the device watcher, which misses a node that is back.
-    const auto *serialLink = qobject_cast<const KSerialConnection *>(m_sensor->connection());
-    if (serialLink && serialLink->isDeviceLost()) {
+    if (serialDeviceLost(m_sensor->connection())) {
         devicesChanged();
         return;
     }

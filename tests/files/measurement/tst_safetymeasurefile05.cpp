@@ -128,14 +128,17 @@ void fillLayoutRecord(MeasurementData &data, int model)
     }
 }
 
+// Flags as the file writes them: "1" and "0", one per entry.
+QString bits(const QList<bool> &list)
+{
+    QString text;
+    for (bool b : list)
+        text += b ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
 QString describe(const MeasurementData &d)
 {
-    auto bits = [](const QList<bool> &list) {
-        QString text;
-        for (bool b : list)
-            text += b ? QLatin1Char('1') : QLatin1Char('0');
-        return text;
-    };
     auto numbers = [](const QList<QList<qint32>> &lists) {
         QStringList items;
         for (const auto &list : lists) {
@@ -519,12 +522,6 @@ private slots:
         const MeasurementData data = reader.readRecord();
         QCOMPARE(data.timestamp, 9);
         QCOMPARE(data.status.ossdStatus1, flags("11"));
-        auto bits = [](const QList<bool> &list) {
-            QString text;
-            for (bool b : list)
-                text += b ? QLatin1Char('1') : QLatin1Char('0');
-            return text;
-        };
         QCOMPARE(bits(data.status.ossdStatus2) + QLatin1Char('/') + bits(data.status.warningStatus2), second);
     }
 

@@ -478,19 +478,13 @@ void TestAreaTextForm::flagsAreOnForOneOnly_data()
     QTest::addColumn<bool>("dual");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QStringList>("regions");
 
     // A flag is on for the value 1 alone; an area type is one of the two types or not taken.
-    QTest::newRow("enabled 2") << false << false << "Enabled=2|" << "|Enabled=0|"
-                               << QStringList{ "3:0", "4:0", "4:1" };
-    QTest::newRow("muting 2") << true << false << "Muting=2|" << "|Muting=0|"
-                              << QStringList{ "3:0", "4:0", "4:1" };
-    QTest::newRow("dual protection 2") << false << true << "DualProtection=2|" << "|DualProtection=0|"
-                                       << QStringList{ "3:0", "4:0", "4:1" };
-    QTest::newRow("muting -1") << true << false << "Muting=-1|" << "|Muting=0|"
-                               << QStringList{ "3:0", "4:0", "4:1" };
-    QTest::newRow("type 5") << false << false << "Type=5|" << "|Type=2|"
-                            << QStringList{ "3:0", "4:0", "4:1" };
+    QTest::newRow("enabled 2") << false << false << "Enabled=2|" << "|Enabled=0|";
+    QTest::newRow("muting 2") << true << false << "Muting=2|" << "|Muting=0|";
+    QTest::newRow("dual protection 2") << false << true << "DualProtection=2|" << "|DualProtection=0|";
+    QTest::newRow("muting -1") << true << false << "Muting=-1|" << "|Muting=0|";
+    QTest::newRow("type 5") << false << false << "Type=5|" << "|Type=2|";
 }
 
 void TestAreaTextForm::flagsAreOnForOneOnly()
@@ -499,7 +493,6 @@ void TestAreaTextForm::flagsAreOnForOneOnly()
     QFETCH(bool, dual);
     QFETCH(QString, line);
     QFETCH(QString, item);
-    QFETCH(QStringList, regions);
 
     const auto area = makeArea(&m_rv, 1, 3);
     area->setMutingEnabled(muting);
@@ -507,7 +500,8 @@ void TestAreaTextForm::flagsAreOnForOneOnly()
     QVERIFY(area->isEnabled());
     area->setContent(line);
     QVERIFY2(firstLine(*area).contains(item), qPrintable(firstLine(*area)));
-    QCOMPARE(layout(*area), regions);
+    // One protection region and two warning regions, neither muting nor a second protection.
+    QCOMPARE(layout(*area), (QStringList{ "3:0", "4:0", "4:1" }));
 }
 
 void TestAreaTextForm::countsDoNotDependOnTheirPlace_data()
