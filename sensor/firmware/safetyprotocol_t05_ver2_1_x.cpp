@@ -44,10 +44,8 @@ void SafetyProtocol_t05_Ver2_1_X::onExtendedFunctionReadCommandDone(QByteArray d
 void SafetyProtocol_t05_Ver2_1_X::readExtendedFunctions(QByteArray data, int skipCounts)
 {
     parseExtendedFunctions(data, skipCounts);
-    bool converted = false;
-    const int value = takeBytes(data, 2).toInt(&converted, 16);
-    const auto type = converted && value >= 1 ? ReferenceMonitorSetting::ActiveResponseTime
-                                               : ReferenceMonitorSetting::OneSecond;
+    const int value = hexToInt(takeBytes(data, 2));
+    const auto type = value >= 1 ? ReferenceMonitorSetting::ActiveResponseTime : ReferenceMonitorSetting::OneSecond;
     emit nanoSegDisplayReady(sensorSettings()->nanoSegDisplaySetting());
     emit laserOffModeReady(sensorSettings()->laserOffModeSetting());
     emit referenceResponseTimeReady(type);

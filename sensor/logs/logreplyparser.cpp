@@ -59,10 +59,14 @@ ErrorLogData LogReplyParser::errorLog02(const QByteArray &data, int timestampMul
 
 QHash<int, bool> LogReplyParser::outputStates(const QByteArray &bits)
 {
-    bool ok = false;
-    int value = bits.toInt(&ok, 10);
-    if (!ok)
-        value = 0;
+    // Decimal digits only: a sign or a blank is no output state the scanner sends, so such a
+    // field reads as 0 like any other text that is not decimal.
+    int value = 0;
+    for (const char c : bits) {
+        if (c < '0' || c > '9')
+            return {{0, false}, {1, false}};
+        value = value * 10 + (c - '0');
+    }
     return {{0, (value & 0x2) != 0}, {1, (value & 0x1) != 0}};
 }
 

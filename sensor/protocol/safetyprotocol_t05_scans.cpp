@@ -56,15 +56,6 @@ int stepValue(const char *text)
     return value;
 }
 
-// Hexadecimal with a success flag; 0 when the text is not a hexadecimal number.
-int hexOrZero(const QByteArray &text, bool *ok = nullptr)
-{
-    bool converted = false;
-    const int value = text.toInt(&converted, 16);
-    if (ok)
-        *ok = converted;
-    return converted ? value : 0;
-}
 
 } // namespace
 
@@ -215,7 +206,7 @@ void SafetyProtocol_t05::parseExtendedFunctions(QByteArray &data, int skipCounts
     laserOff->init();
     display->setEnabled(textFlag(data));
     laserOff->setEnabled(textFlag(data));
-    laserOff->setAreaNumber(hexOrZero(takeBytes(data, 2)));
+    laserOff->setAreaNumber(hexToInt(takeBytes(data, 2)));
     const int rows = areaRowCount();
     for (int n = 1; n <= skipCounts; ++n) {
         const int value = hexToInt(takeBytes(data, 2));

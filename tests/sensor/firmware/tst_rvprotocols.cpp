@@ -569,16 +569,22 @@ void TestRvProtocols::extendedFunctions_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("responseTimeSignals");
     QTest::addColumn<int>("responseTime");
+    QTest::addColumn<int>("laserOffArea");
 
     // Display on, laser off on, area 0x0C, skip counts 1, 2, 3, ... of the areas.
     QByteArray skips32;
     for (int n = 1; n <= 32; ++n)
         skips32 += QByteArray::number(n % 16, 16).toUpper().rightJustified(2, '0');
     QByteArray skips128 = skips32.repeated(4);
-    QTest::newRow("v02: 68 characters") << 2 << "110C" + skips32 << 0 << -1;
-    QTest::newRow("2.1: active response time") << 3 << "110C" + skips32 + "01" << 1 << 1;
-    QTest::newRow("2.3: one second when not a number") << 5 << "110C" + skips32 + "ZZ" << 1 << 0;
-    QTest::newRow("2.4: 128 skip counts") << 7 << "110C" + skips128 + "02" << 1 << 1;
+    QTest::newRow("v02: 68 characters") << 2 << "110C" + skips32 << 0 << -1 << 12;
+    QTest::newRow("2.1: active response time") << 3 << "110C" + skips32 + "01" << 1 << 1 << 12;
+    QTest::newRow("2.3: one second when not a number") << 5 << "110C" + skips32 + "ZZ" << 1 << 0 << 12;
+    QTest::newRow("2.4: 128 skip counts") << 7 << "110C" + skips128 + "02" << 1 << 1 << 12;
+    // An area number that is not two hexadecimal digits reads as area 0.
+    QTest::newRow("v02: area minus one") << 2 << "11-1" + skips32 << 0 << -1 << 0;
+    QTest::newRow("2.4: area with a sign") << 7 << "11+C" + skips128 + "02" << 1 << 1 << 0;
+    QTest::newRow("2.1: area after a blank") << 3 << "11 C" + skips32 + "01" << 1 << 1 << 0;
+    QTest::newRow("2.3: one second after a blank") << 5 << "110C" + skips32 + " 1" << 1 << 0 << 12;
 }
 
 void TestRvProtocols::extendedFunctions()
@@ -587,6 +593,7 @@ void TestRvProtocols::extendedFunctions()
     QFETCH(QByteArray, data);
     QFETCH(int, responseTimeSignals);
     QFETCH(int, responseTime);
+    QFETCH(int, laserOffArea);
 
     auto protocol = makeRvProtocol(versionType);
     auto decoder = makeRvDecoder(versionType);
@@ -607,7 +614,7 @@ void TestRvProtocols::extendedFunctions()
     SafetyData::SafetySensorSettings *settings = protocol->sensorSettings();
     QVERIFY(settings->nanoSegDisplaySetting()->enabled());
     QVERIFY(settings->laserOffModeSetting()->enabled());
-    QCOMPARE(settings->laserOffModeSetting()->areaNumber(), 12);
+    QCOMPARE(settings->laserOffModeSetting()->areaNumber(), laserOffArea);
     // Row n takes the n-th count; row 0 and counts beyond the rows are dropped.
     QCOMPARE(table.remoteArea(1)->scanSkipCount(), 1);
     QCOMPARE(table.remoteArea(3)->scanSkipCount(), 3);

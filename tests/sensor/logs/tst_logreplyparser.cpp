@@ -194,6 +194,10 @@ void TestLogReplyParser::detectionOutputBits_data()
     QTest::newRow("00") << QByteArray("00") << false << false;
     QTest::newRow("10 is decimal ten") << QByteArray("10") << true << false;
     QTest::newRow("not decimal") << QByteArray("0A") << false << false;
+    // Only digits are decimal: a sign or a blank makes the field unreadable, both outputs off.
+    QTest::newRow("minus one") << QByteArray("-1") << false << false;
+    QTest::newRow("plus three") << QByteArray("+3") << false << false;
+    QTest::newRow("blank then three") << QByteArray(" 3") << false << false;
 }
 
 void TestLogReplyParser::detectionOutputBits()
