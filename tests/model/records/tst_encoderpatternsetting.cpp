@@ -1,6 +1,8 @@
 // One encoder pattern: its quirky defaults, the range vectors, column writes and the area grid.
 
+#include "model/records/encoderinputsetting.h"
 #include "model/records/encoderpatternsetting.h"
+#include "recordfixtures.h"
 
 #include <QtTest>
 
@@ -8,14 +10,19 @@
 
 using PatternResize = std::function<void(EncoderPatternSetting &, int)>;
 using PatternSize = std::function<int(const EncoderPatternSetting &)>;
+using PatternChange = std::function<void(EncoderPatternSetting &)>;
+using PatternRead = std::function<QVariant(const EncoderPatternSetting &)>;
 Q_DECLARE_METATYPE(PatternResize)
 Q_DECLARE_METATYPE(PatternSize)
+Q_DECLARE_METATYPE(PatternChange)
+Q_DECLARE_METATYPE(PatternRead)
 
 class TestEncoderPatternSetting : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void defaultsAndInit();
     void growingVectorHoldsDefaultPatterns();
     void columnWrites_data();
@@ -28,6 +35,9 @@ private slots:
     void sizesBeyondWhatTheScannerHoldsAreRefused();
     void selectAreasFromListCopiesAreasOnly();
     void equalityAndCopies();
+    void everyMemberTravelsAndCounts_data();
+    void everyMemberTravelsAndCounts();
+    void gridAreasInUseFollowTheRangesInUse();
 };
 
 namespace {
@@ -41,6 +51,11 @@ QVector<EncoderSpeedArgs> ranges(std::initializer_list<std::array<int, 3>> value
 }
 
 } // namespace
+
+void TestEncoderPatternSetting::initTestCase()
+{
+    RecordFixtures::registerComparators();
+}
 
 void TestEncoderPatternSetting::defaultsAndInit()
 {
@@ -291,10 +306,31 @@ void TestEncoderPatternSetting::selectAreasFromListCopiesAreasOnly()
 
     QCOMPARE(pattern.selectAreas4InputAsList().size(), 2);
     QCOMPARE(pattern.selectAreas4InputAsList().at(0).at(2), EncoderSpeedArgs(-2000, 2000, 12));
+
+    // A later row longer than the first adds no cells: the first row gives the column length.
+    pattern.setSelectAreas4InputList(QList<QList<EncoderSpeedArgs>>{
+        {EncoderSpeedArgs(-9, -9, 30)},
+        {EncoderSpeedArgs(-9, -9, 40), EncoderSpeedArgs(-9, -9, 41), EncoderSpeedArgs(-9, -9, 42)},
+    });
+    QCOMPARE(pattern.selectAreas4InputList(),
+        (QVector<QVector<EncoderSpeedArgs>>{ranges({{1, 2, 30}}), ranges({{-2000, 2000, 40}})}));
 }
 
 void TestEncoderPatternSetting::equalityAndCopies()
 {
+    // One range differs from another in any of its three values.
+    QVERIFY(!(EncoderSpeedArgs(1, 2, 3) != EncoderSpeedArgs(1, 2, 3)));
+    QVERIFY(EncoderSpeedArgs(1, 2, 3) != EncoderSpeedArgs(9, 2, 3));
+    QVERIFY(EncoderSpeedArgs(1, 2, 3) != EncoderSpeedArgs(1, 9, 3));
+    QVERIFY(EncoderSpeedArgs(1, 2, 3) != EncoderSpeedArgs(1, 2, 9));
+    QObject rangeParent;
+    EncoderSpeedArgs range(0, 0, 0, &rangeParent);
+    range = EncoderSpeedArgs(-150, 250, 6);
+    QCOMPARE(range.fromSpeed, -150);
+    QCOMPARE(range.toSpeed, 250);
+    QCOMPARE(range.selectArea, 6);
+    QCOMPARE(range.parent(), &rangeParent);
+
     EncoderPatternSetting first;
     EncoderPatternSetting second;
     QVERIFY(first == second);
@@ -320,6 +356,124 @@ void TestEncoderPatternSetting::equalityAndCopies()
     assigned = source;
     QVERIFY(assigned == source);
     QCOMPARE(assigned.parent(), &parent);
+}
+
+void TestEncoderPatternSetting::everyMemberTravelsAndCounts_data()
+{
+    QTest::addColumn<PatternChange>("change");
+    QTest::addColumn<PatternRead>("read");
+    QTest::addColumn<QVariant>("expected");
+
+    // One row per member: the value a user enters, read back through the member's own getter.
+    const auto row = [](const char *name, PatternChange change, PatternRead read, const QVariant &expected) {
+        QTest::newRow(name) << change << read << expected;
+    };
+#define ZW_SPEED_ROW(member, setter, value)                                                                            \
+    row(#member, [](EncoderPatternSetting &p) { p.setter(value); },                                                   \
+        [](const EncoderPatternSetting &p) { return QVariant(qint64(p.member())); }, QVariant(qint64(value)))
+    row("type", [](EncoderPatternSetting &p) { p.setType(EncoderInput); },
+        [](const EncoderPatternSetting &p) { return QVariant(int(p.type())); }, QVariant(2));
+    row("patternComment", [](EncoderPatternSetting &p) { p.setPatternComment("ramp"); },
+        [](const EncoderPatternSetting &p) { return QVariant(p.patternComment()); }, QVariant("ramp"));
+    ZW_SPEED_ROW(staticArea, setStaticArea, 7);
+    row("checkSpeed", [](EncoderPatternSetting &p) { p.setCheckSpeed(false); },
+        [](const EncoderPatternSetting &p) { return QVariant(p.checkSpeed()); }, QVariant(false));
+    row("checkIndepend", [](EncoderPatternSetting &p) { p.setCheckIndepend(true); },
+        [](const EncoderPatternSetting &p) { return QVariant(p.checkIndepend()); }, QVariant(true));
+    row("checkAngularSpeed", [](EncoderPatternSetting &p) { p.setCheckAngularSpeed(true); },
+        [](const EncoderPatternSetting &p) { return QVariant(p.checkAngularSpeed()); }, QVariant(true));
+    ZW_SPEED_ROW(independ1_or_Static12_FromSpeed_2Input, setIndepend1_or_Static12_FromSpeed_2Input, -101);
+    ZW_SPEED_ROW(independ1_or_Static12_ToSpeed_2Input, setIndepend1_or_Static12_ToSpeed_2Input, 102);
+    ZW_SPEED_ROW(independ2_FromSpeed_2Input, setIndepend2_FromSpeed_2Input, -103);
+    ZW_SPEED_ROW(independ2_ToSpeed_2Input, setIndepend2_ToSpeed_2Input, 104);
+    ZW_SPEED_ROW(static1234_FromSpeed_4Input, setStatic1234_FromSpeed_4Input, -105);
+    ZW_SPEED_ROW(static1234_ToSpeed_4Input, setStatic1234_ToSpeed_4Input, 106);
+    ZW_SPEED_ROW(independ1_FromSpeed_4Input, setIndepend1_FromSpeed_4Input, -107);
+    ZW_SPEED_ROW(independ1_ToSpeed_4Input, setIndepend1_ToSpeed_4Input, 108);
+    ZW_SPEED_ROW(independ2_FromSpeed_4Input, setIndepend2_FromSpeed_4Input, -109);
+    ZW_SPEED_ROW(independ2_ToSpeed_4Input, setIndepend2_ToSpeed_4Input, 110);
+    ZW_SPEED_ROW(independ3_FromSpeed_4Input, setIndepend3_FromSpeed_4Input, -111);
+    ZW_SPEED_ROW(independ3_ToSpeed_4Input, setIndepend3_ToSpeed_4Input, 112);
+    ZW_SPEED_ROW(independ4_FromSpeed_4Input, setIndepend4_FromSpeed_4Input, -113);
+    ZW_SPEED_ROW(independ4_ToSpeed_4Input, setIndepend4_ToSpeed_4Input, 114);
+    ZW_SPEED_ROW(staticAngularFromSpeed_4Input, setStaticAngularFromSpeed_4Input, -90);
+    ZW_SPEED_ROW(staticAngularToSpeed_4Input, setStaticAngularToSpeed_4Input, 90);
+    ZW_SPEED_ROW(divisorCount_2input, setDivisorCount, 3);
+    ZW_SPEED_ROW(rowDivisorCount, setRowDivisorCount, 4);
+    ZW_SPEED_ROW(columnDivisorCount, setColumnDivisorCount, 5);
+#undef ZW_SPEED_ROW
+    row("speeds", [](EncoderPatternSetting &p) { p.setSpeeds(ranges({{-100, 100, 7}})); },
+        [](const EncoderPatternSetting &p) { return QVariant::fromValue(p.speeds()); },
+        QVariant::fromValue(ranges({{-100, 100, 7}})));
+    row("speeds4Input", [](EncoderPatternSetting &p) { p.setSpeeds4Input(ranges({{-300, 300, 8}})); },
+        [](const EncoderPatternSetting &p) { return QVariant::fromValue(p.speeds4Input()); },
+        QVariant::fromValue(ranges({{-300, 300, 8}})));
+    row("angularSpeeds4Input", [](EncoderPatternSetting &p) { p.setAngularSpeeds4Input(ranges({{-45, 45, 9}})); },
+        [](const EncoderPatternSetting &p) { return QVariant::fromValue(p.angularSpeeds4Input()); },
+        QVariant::fromValue(ranges({{-45, 45, 9}})));
+    row("selectAreas4InputList",
+        [](EncoderPatternSetting &p) {
+            p.setSelectAreas4InputList(QVector<QVector<EncoderSpeedArgs>>{ranges({{2000, -2000, 12}})});
+        },
+        [](const EncoderPatternSetting &p) { return QVariant::fromValue(p.selectAreas4InputList()); },
+        QVariant::fromValue(QVector<QVector<EncoderSpeedArgs>>{ranges({{2000, -2000, 12}})}));
+}
+
+void TestEncoderPatternSetting::everyMemberTravelsAndCounts()
+{
+    QFETCH(PatternChange, change);
+    QFETCH(PatternRead, read);
+    QFETCH(QVariant, expected);
+
+    EncoderPatternSetting edited;
+    change(edited);
+    QCOMPARE(read(edited), expected);
+
+    // A pattern that differs from a new one in this member alone is another pattern.
+    const EncoderPatternSetting untouched;
+    QVERIFY(!(edited == untouched));
+    QVERIFY(edited != untouched);
+
+    const EncoderPatternSetting copy(edited);
+    QCOMPARE(read(copy), expected);
+    QVERIFY(copy == edited);
+
+    EncoderPatternSetting assigned;
+    assigned = edited;
+    QCOMPARE(read(assigned), expected);
+
+    // The input record takes a pattern list that differs in this member only, and a copy of the
+    // record carries it on.
+    EncoderInputSetting setting;
+    setting.init();
+    QVector<EncoderPatternSetting> patterns = setting.patterns();
+    patterns[2] = edited;
+    QSignalSpy changed(&setting, &EncoderInputSetting::patternsChanged);
+    setting.setPatterns(patterns);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(read(setting.patterns().at(2)), expected);
+    const EncoderInputSetting settingCopy(setting);
+    QCOMPARE(read(settingCopy.patterns().at(2)), expected);
+    QCOMPARE(read(settingCopy.patterns().at(1)), read(untouched));
+}
+
+void TestEncoderPatternSetting::gridAreasInUseFollowTheRangesInUse()
+{
+    EncoderPatternSetting pattern;
+    pattern.setSpeeds4Input(ranges({{-500, 0, 0}, {0, 500, 0}}));
+    pattern.setAngularSpeeds4Input(ranges({{-90, 0, 0}, {0, 90, 0}}));
+    // Three columns of three cells: only the first two columns (angular ranges) and their first
+    // two cells (linear ranges) are in use, and a cell without area (255) adds nothing.
+    pattern.setSelectAreas4InputList(QVector<QVector<EncoderSpeedArgs>>{
+        ranges({{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}),
+        ranges({{0, 0, 4}, {0, 0, 255}, {0, 0, 6}}),
+        ranges({{0, 0, 7}, {0, 0, 8}, {0, 0, 9}}),
+    });
+    QCOMPARE(pattern.gridAreasInUse(), (QList<int>{1, 2, 4}));
+
+    // A column shorter than the linear ranges gives what it holds.
+    pattern.setSelectAreas4InputList(QVector<QVector<EncoderSpeedArgs>>{ranges({{0, 0, 5}}), ranges({{0, 0, 0}})});
+    QCOMPARE(pattern.gridAreasInUse(), (QList<int>{5, 0}));
 }
 
 QTEST_GUILESS_MAIN(TestEncoderPatternSetting)
