@@ -19,6 +19,8 @@ private slots:
     void perPatternRefill();
     void patternListRefill();
     void boundRefill();
+    void boundWrites_data();
+    void boundWrites();
     void indexedWritesRefuseIndexesOutsideTheFullLength_data();
     void indexedWritesRefuseIndexesOutsideTheFullLength();
     void gettersOutsideTheList_data();
@@ -33,6 +35,24 @@ void TestEncoderInputSetting::initOfANewRecord()
     EncoderInputSetting setting;
     QCOMPARE(setting.encoderPulse(), QList<int>());
     QCOMPARE(setting.patterns().size(), 0);
+    // The scalars start where init would put them.
+    QCOMPARE(setting.enabled(), false);
+    QCOMPARE(setting.errorTolerance(), 0);
+    QCOMPARE(setting.errorTolerance34(), 0);
+    QCOMPARE(setting.minSpeedLow(), -2000);
+    QCOMPARE(setting.maxSpeedHigh(), 2000);
+    QCOMPARE(setting.maxErrorTolerance(), 45);
+    QCOMPARE(setting.minSpeedLowEnabled(), false);
+    QCOMPARE(setting.maxSpeedHighEnabled(), false);
+    QCOMPARE(setting.maxActiveAreas(), 1);
+    QCOMPARE(setting.inputEEnabled(), false);
+    QCOMPARE(setting.hardwareInputUsed(), false);
+    QCOMPARE(setting.patternCount(), 4);
+    QCOMPARE(setting.encoder34Use(), false);
+    QCOMPARE(setting.rightSide(), 0);
+    QCOMPARE(setting.encoder3Tarminal(), 1);
+    QCOMPARE(setting.encoder4Tarminal(), 2);
+    QCOMPARE(setting.baseLine(), 100);
 
     SignalRecorder recorder({&setting});
     setting.setStaticArea(QList<int>{1, 2});
@@ -96,6 +116,7 @@ void TestEncoderInputSetting::perPatternRefill_data()
     QTest::newRow("encoder 2 minimum") << "encoder2SpeedMin" << 1 << -500 << filled(32767, 1, -500);
     QTest::newRow("encoder 2 maximum") << "encoder2SpeedMax" << 0 << 700 << filled(32767, 0, 700);
     QTest::newRow("independent check, any non-zero") << "independentCheck" << 3 << 42 << filled(0, 3, 1);
+    QTest::newRow("independent check, one") << "independentCheck" << 2 << 1 << filled(0, 2, 1);
 }
 
 void TestEncoderInputSetting::perPatternRefill()
@@ -173,6 +194,56 @@ void TestEncoderInputSetting::boundRefill()
     QVERIFY(setting.setSpeedHigh(1, 127, -5));
     QCOMPARE(setting.speedHigh(1).at(127), -5);
     QCOMPARE(setting.speedHigh(0).at(3), 100);
+    QCOMPARE(recorder.count(), 0);
+}
+
+void TestEncoderInputSetting::boundWrites_data()
+{
+    QTest::addColumn<bool>("low");
+    QTest::addColumn<QList<QList<qint32>>>("initial");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<bool>("rebuilt");
+
+    const QList<QList<qint32>> two = {{1, 2}, {3, 4, 5, 6}};
+    QTest::newRow("first range of the first pattern") << true << two << 0 << 0 << false;
+    QTest::newRow("first range of the second pattern") << false << two << 1 << 0 << false;
+    QTest::newRow("range at the pattern's length") << true << two << 0 << 2 << true;
+    QTest::newRow("first range of a pattern beyond the list") << false << two << 3 << 0 << true;
+    QTest::newRow("pattern at the list's length") << true << two << 2 << 1 << true;
+}
+
+void TestEncoderInputSetting::boundWrites()
+{
+    QFETCH(bool, low);
+    QFETCH(QList<QList<qint32>>, initial);
+    QFETCH(int, pattern);
+    QFETCH(int, range);
+    QFETCH(bool, rebuilt);
+
+    EncoderInputSetting setting;
+    if (low)
+        setting.setSpeedLow(initial);
+    else
+        setting.setSpeedHigh(initial);
+    SignalRecorder recorder({&setting});
+    QVERIFY(low ? setting.setSpeedLow(pattern, range, -321) : setting.setSpeedHigh(pattern, range, -321));
+
+    // Inside the list only the entry changes; elsewhere the list becomes 8 patterns of 128
+    // ranges of 32767 first.
+    QList<QList<qint32>> expected = initial;
+    if (rebuilt) {
+        expected.clear();
+        for (int p = 0; p < 8; ++p) {
+            QList<qint32> ranges;
+            for (int r = 0; r < 128; ++r)
+                ranges.append(32767);
+            expected.append(ranges);
+        }
+    }
+    expected[pattern][range] = -321;
+    QCOMPARE(low ? setting.speedLow() : setting.speedHigh(), expected);
+    QCOMPARE(low ? setting.speedHigh() : setting.speedLow(), QList<QList<qint32>>());
     QCOMPARE(recorder.count(), 0);
 }
 
@@ -324,13 +395,32 @@ void TestEncoderInputSetting::copyCarriesPatterns()
     source.setPatterns(six);
     source.setBaseLine(320);
     source.setEncoder34Use(true);
+    // The values without property travel too, each away from its default.
+    source.setErrorTolerance34(12);
+    source.setRightSide(EncoderInputSetting::ENCODER_34_ARE_RIGHT);
+    source.setEncoder3Tarminal(EncoderInputSetting::USE_INPUT_B);
+    source.setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_E);
+    source.setInputPattern(6);
 
     EncoderInputSetting copy(source);
     QCOMPARE(copy.parent(), nullptr);
     QCOMPARE(copy.patterns(), six);
     QCOMPARE(copy.baseLine(), 320);
     QCOMPARE(copy.encoder34Use(), true);
+    QCOMPARE(copy.errorTolerance34(), 12);
+    QCOMPARE(copy.rightSide(), 2);
+    QCOMPARE(copy.encoder3Tarminal(), 0);
+    QCOMPARE(copy.encoder4Tarminal(), 1);
+    QCOMPARE(copy.patternCount(), 6);
     QCOMPARE(copy.encoderPulse(), source.encoderPulse());
+
+    EncoderInputSetting assigned(&parent);
+    assigned = source;
+    QCOMPARE(assigned.parent(), &parent);
+    QCOMPARE(assigned.patterns(), six);
+    QCOMPARE(assigned.baseLine(), 320);
+    QCOMPARE(assigned.rightSide(), 2);
+    QCOMPARE(assigned.patternCount(), 6);
 
     QVector<EncoderPatternSetting> changed = copy.patterns();
     changed[0].setType(StaticInput);
