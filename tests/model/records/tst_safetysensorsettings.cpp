@@ -52,6 +52,7 @@ private slots:
     void copyTravelsThroughQueuedSignal();
     void copyFromKeepsOwnRecordsAndLeavesForeignOnesAlone();
     void copyKeepsNullEntries();
+    void copyFromGivesEachEntryItsOwnRecord();
 };
 
 namespace {
@@ -72,6 +73,7 @@ void changeEverything(SafetyData::SafetySensorSettings &settings)
         RecordFixtures::changeEveryProperty(record);
     settings.ipAddressSetting()->setTCPReTransmissonTime(33);
     settings.sensingSetting()->setContamiWarningValue(2);
+    settings.sensingSetting()->setInputModeType(SensingSetting::FixedInputMode);
     settings.masterSlaveSetting()->setRVCompatibleModeEnabled(true);
     settings.encoderInputSetting()->setBaseLine(250);
     settings.areaSequenceSetting()->setAreaCount(3);
@@ -106,6 +108,7 @@ void compareAggregates(const SafetyData::SafetySensorSettings &actual, const Saf
     // The values without property.
     QCOMPARE(actual.ipAddressSetting()->tcpReTransmissonTime(), expected.ipAddressSetting()->tcpReTransmissonTime());
     QCOMPARE(actual.sensingSetting()->contamiWarningValue(), expected.sensingSetting()->contamiWarningValue());
+    QCOMPARE(actual.sensingSetting()->inputModeType(), expected.sensingSetting()->inputModeType());
     QCOMPARE(actual.masterSlaveSetting()->rvCompatibleModeEnabled(),
         expected.masterSlaveSetting()->rvCompatibleModeEnabled());
     QCOMPARE(actual.encoderInputSetting()->baseLine(), expected.encoderInputSetting()->baseLine());
@@ -184,7 +187,9 @@ void TestSafetySensorSettings::perProtectionSetters_data()
     QTest::newRow("interlock within short list") << "interlock" << 4 << 1 << 4 << true;
     QTest::newRow("muting on short list") << "muting" << 2 << 3 << 8 << false;
     QTest::newRow("muting on empty list") << "muting" << 0 << 7 << 8 << false;
+    QTest::newRow("muting at the short list's length") << "muting" << 2 << 2 << 8 << false;
     QTest::newRow("edm on empty list") << "edm" << 0 << 1 << 2 << false;
+    QTest::newRow("edm at the short list's length") << "edm" << 1 << 1 << 2 << false;
     QTest::newRow("edm on full list") << "edm" << 2 << 0 << 2 << true;
 }
 
@@ -421,6 +426,30 @@ void TestSafetySensorSettings::copyKeepsNullEntries()
     QVERIFY(copy.edmSetting(Protection2) != source.edmSetting(Protection2));
     QCOMPARE(copy.edmSetting(Protection2)->onDelay(), 1);
     QCOMPARE(copy.masterSlaveSetting(), nullptr);
+}
+
+void TestSafetySensorSettings::copyFromGivesEachEntryItsOwnRecord()
+{
+    SafetyData::SafetySensorSettings source;
+    source.interlockSetting(Protection1)->setDelay(3);
+    source.interlockSetting(Protection2)->setDelay(5);
+    source.mutingSetting(Protection1)->setInputSequence(2);
+
+    // One record of the target's own held at two places of its list.
+    SafetyData::SafetySensorSettings target;
+    InterlockSetting *shared = target.interlockSetting(Protection1);
+    QVERIFY(target.setInterlockSetting(Protection2, shared));
+    target.copyFrom(source);
+
+    QVERIFY(target.interlockSetting(Protection1) != target.interlockSetting(Protection2));
+    QCOMPARE(target.interlockSetting(Protection1)->delay(), 3);
+    QCOMPARE(target.interlockSetting(Protection2)->delay(), 5);
+    QCOMPARE(target.interlockSetting(Protection2)->parent(), &target);
+    QCOMPARE(target.mutingSetting(Protection1)->inputSequence(), 2);
+
+    // Changing one protection afterwards leaves the other alone.
+    target.interlockSetting(Protection2)->setDelay(7);
+    QCOMPARE(target.interlockSetting(Protection1)->delay(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestSafetySensorSettings)
