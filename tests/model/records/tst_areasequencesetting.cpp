@@ -136,6 +136,14 @@ void TestAreaSequenceSetting::rowEquality()
     QCOMPARE(copy.parent(), nullptr);
     QVERIFY(copy == source);
     QCOMPARE(sourceChanged.count(), 0);
+
+    // Assignment takes all three values and keeps its own parent.
+    AreaSequenceDestination assigned(&parent);
+    assigned = source;
+    QCOMPARE(assigned.parent(), &parent);
+    QCOMPARE(assigned.areaId(), 7);
+    QCOMPARE(assigned.destination(), QVector<int>{1});
+    QCOMPARE(assigned.allAssigned(), true);
 }
 
 void TestAreaSequenceSetting::copyIsIndependent()
@@ -162,6 +170,15 @@ void TestAreaSequenceSetting::copyIsIndependent()
     // The copy carries the area count too: an unchanged count still clears only.
     copy.setAreaCount(5);
     QCOMPARE(copy.destination(), cleanTable(5));
+
+    // Assignment takes the same values and keeps its own parent.
+    QObject parent;
+    AreaSequenceSetting assigned(&parent, false);
+    assigned = source;
+    QCOMPARE(assigned.parent(), &parent);
+    QVERIFY(assigned.isEnabled());
+    QVERIFY(assigned.visible());
+    QCOMPARE(assigned.destination(), source.destination());
 }
 
 void TestAreaSequenceSetting::recordsOfTheDefaultCountStayApart_data()

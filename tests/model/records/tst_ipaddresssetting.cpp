@@ -13,6 +13,7 @@ class TestIPAddressSetting : public QObject
 private slots:
     void gatewayStartsAtFactoryDefault();
     void defaultsComparisonAndRestore();
+    void restoreDefaultsPutsBackEveryAddress();
     void retransmissionTimeNeverSignals();
     void delayText_data();
     void delayText();
@@ -48,6 +49,27 @@ void TestIPAddressSetting::defaultsComparisonAndRestore()
     QCOMPARE(gateway.count(), 0);
     QVERIFY(!setting->differsFromDefaults());
     QCOMPARE(setting->tcpReTransmissonTime(), 50);
+}
+
+void TestIPAddressSetting::restoreDefaultsPutsBackEveryAddress()
+{
+    SafetyData::SafetySensorSettings settings;
+    IPAddressSetting *setting = settings.ipAddressSetting();
+    setting->setIpAddress("10.1.2.3");
+    setting->setSubnetMask("255.0.0.0");
+    setting->setDefaultGateway("10.1.2.254");
+    QSignalSpy address(setting, &IPAddressSetting::ipAddressChanged);
+    QSignalSpy mask(setting, &IPAddressSetting::subnetMaskChanged);
+    QSignalSpy gateway(setting, &IPAddressSetting::defaultGatewayChanged);
+
+    setting->restoreDefaults();
+    QCOMPARE(setting->ipAddress(), QString("192.168.0.10"));
+    QCOMPARE(setting->subnetMask(), QString("255.255.255.0"));
+    QCOMPARE(setting->defaultGateway(), QString("192.168.0.254"));
+    QCOMPARE(address.count(), 1);
+    QCOMPARE(mask.count(), 1);
+    QCOMPARE(gateway.count(), 1);
+    QVERIFY(!setting->differsFromDefaults());
 }
 
 void TestIPAddressSetting::retransmissionTimeNeverSignals()

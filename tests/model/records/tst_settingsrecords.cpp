@@ -21,6 +21,7 @@
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
+#include "model/records/sensortypeinformation.h"
 #include "model/records/udpcommunicationsetting.h"
 
 #include <QDate>
@@ -48,6 +49,11 @@ private slots:
     void texts_data();
     void texts();
     void generalSettingValueSemantics();
+    void generalSettingEqualityWeighsEveryValue_data();
+    void generalSettingEqualityWeighsEveryValue();
+    void perProtectionAssignmentsCarryEveryValue();
+    void knownModelCodes_data();
+    void knownModelCodes();
     void todayTextIsTodaysLocalDate();
     void masterSlaveIsMaster();
 };
@@ -583,6 +589,86 @@ void TestSettingsRecords::generalSettingValueSemantics()
     second.setSerialNumber("--");
     second.setSerialNumber("--");
     QCOMPARE(recorder.count(&second, "serialNumberChanged"), 1);
+}
+
+void TestSettingsRecords::generalSettingEqualityWeighsEveryValue_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QVariant>("other");
+    // Every text against a text no default holds, and the slave address against another address.
+    for (const char *text : {"sensorModel", "serialNumber", "firmwareVersion", "appVersion", "productID", "userName",
+             "date", "password", "configurationID", "configurationIDNotFull"})
+        QTest::newRow(text) << QString(text) << QVariant(QStringLiteral("RV-2 0815"));
+    QTest::newRow("slaveAddress") << "slaveAddress" << QVariant(7);
+}
+
+void TestSettingsRecords::generalSettingEqualityWeighsEveryValue()
+{
+    QFETCH(QString, value);
+    QFETCH(QVariant, other);
+
+    GeneralSetting first;
+    GeneralSetting second;
+    QVERIFY(first == second);
+    QVERIFY(second.setProperty(value.toLatin1().constData(), other));
+    QCOMPARE(second.property(value.toLatin1().constData()), other);
+    QVERIFY(!(first == second));
+    QVERIFY(first != second);
+    QVERIFY(!(second == first));
+
+    first = second;
+    QCOMPARE(first.property(value.toLatin1().constData()), other);
+    QVERIFY(first == second);
+    QVERIFY(!(first != second));
+    const GeneralSetting copy(second);
+    QCOMPARE(copy.property(value.toLatin1().constData()), other);
+    QVERIFY(copy == second);
+}
+
+void TestSettingsRecords::perProtectionAssignmentsCarryEveryValue()
+{
+    QObject parent;
+    const InterlockSetting interlockSource(nullptr, true, InterlockSetting::StartRestartMode2, 3, true, true, 1);
+    InterlockSetting interlock(&parent);
+    MutingSetting muting(&parent);
+    SignalRecorder recorder({&interlock, &muting});
+    interlock = interlockSource;
+    QCOMPARE(interlock.parent(), &parent);
+    QCOMPARE(interlock.enabled(), true);
+    QCOMPARE(int(interlock.startRestartMode()), 2);
+    QCOMPARE(interlock.delay(), 3);
+    QCOMPARE(interlock.visible(), true);
+    QCOMPARE(interlock.communicationError(), true);
+    QCOMPARE(interlock.commErrRestartMode(), 1);
+
+    const MutingSetting mutingSource(nullptr, true, 1, 2, 3, 4, true);
+    muting = mutingSource;
+    QCOMPARE(muting.parent(), &parent);
+    QCOMPARE(muting.enabled(), true);
+    QCOMPARE(muting.inputSequence(), 1);
+    QCOMPARE(muting.inputTimeDifference(), 2);
+    QCOMPARE(muting.maximumMutingPeriod(), 3);
+    QCOMPARE(muting.maximumOverridePeriod(), 4);
+    QCOMPARE(muting.visible(), true);
+    QCOMPARE(recorder.count(), 0);
+}
+
+void TestSettingsRecords::knownModelCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("RV") << 0 << true;
+    QTest::newRow("MZC") << 1 << true;
+    QTest::newRow("RVA") << 2 << true;
+    QTest::newRow("no model") << -1 << false;
+    QTest::newRow("beyond RVA") << 3 << false;
+}
+
+void TestSettingsRecords::knownModelCodes()
+{
+    QFETCH(int, code);
+    QFETCH(bool, known);
+    QCOMPARE(SensorTypeInformation::isKnownModel(code), known);
 }
 
 void TestSettingsRecords::masterSlaveIsMaster()
