@@ -122,6 +122,8 @@ private slots:
     void readLineDerivesExactPositionsOfSameDistance();
     void pointListReadAsWritten_data();
     void pointListReadAsWritten();
+    void pointGroupsWritten_data();
+    void pointGroupsWritten();
     void pointsMatchedAsWrittenTextCompares_data();
     void pointsMatchedAsWrittenTextCompares();
     void sharedPointsReadAsOwnPoints_data();
@@ -815,6 +817,7 @@ void TestRegionTextForm::numbersWrittenAsQtWritesThem_data()
     QTest::newRow("negative") << -5.0;
     QTest::newRow("fraction") << 0.25;
     QTest::newRow("range with fraction") << 5300.5;
+    QTest::newRow("more than six digits") << 1234.5678;
     QTest::newRow("below a million") << 999999.0;
     QTest::newRow("a million") << 1000000.0;
     QTest::newRow("minus a million") << -1000000.0;
@@ -879,6 +882,36 @@ void TestRegionTextForm::pointListReadAsWritten()
         RegionTextForm::appendPoints(again, points, QStringLiteral("|"), QStringLiteral(","));
         QCOMPARE(again, list);
     }
+}
+
+void TestRegionTextForm::pointGroupsWritten_data()
+{
+    QTest::addColumn<QString>("pointSeparator");
+    QTest::addColumn<QString>("valueSeparator");
+    QTest::addColumn<QString>("expected");
+    // Vertex, 1200; no vertex, 0; vertex, -7; no vertex, the largest int.
+    QTest::newRow("bar and comma") << "|" << "," << "Points=|1,1200|0,0|1,-7|0,2147483647";
+    QTest::newRow("longer separators") << "; " << "::" << "Points=; 1::1200; 0::0; 1::-7; 0::2147483647";
+    QTest::newRow("one long separator") << "|" << "=>" << "Points=|1=>1200|0=>0|1=>-7|0=>2147483647";
+}
+
+// Every point as its separator, its flag, the value separator and its distance, after what the
+// text holds already.
+void TestRegionTextForm::pointGroupsWritten()
+{
+    QFETCH(QString, pointSeparator);
+    QFETCH(QString, valueSeparator);
+    QFETCH(QString, expected);
+    QVector<RegionPoint> points(4);
+    const int distances[] = {1200, 0, -7, std::numeric_limits<int>::max()};
+    for (int i = 0; i < points.size(); ++i) {
+        points[i].distance = distances[i];
+        points[i].vertex = i % 2 == 0;
+    }
+    QString text = QStringLiteral("Points=");
+    RegionTextForm::appendPoints(text, points, pointSeparator, valueSeparator);
+    QCOMPARE(text, expected);
+    QCOMPARE(RegionTextForm::pointsLength(points, pointSeparator, valueSeparator), int(expected.size()) - 7);
 }
 
 void TestRegionTextForm::pointsMatchedAsWrittenTextCompares_data()
