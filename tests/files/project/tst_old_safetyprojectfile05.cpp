@@ -73,6 +73,14 @@ private:
         return file.open(path, false) ? file.readSettings() : nullptr;
     }
 
+    // The settings of a file of the given bytes, read by `file`.
+    SafetySensorSettings *readFile(old_SafetyProjectFile05 &file, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("own.rwmk"));
+        writeBytes(path, bytes);
+        return file.open(path, false) ? file.readSettings() : nullptr;
+    }
+
     // The areas of a one-area file, read as the project manager reads them.
     static bool readAreasOf(const QString &path, AreaTableModel &table, QVector<QSharedPointer<AreaObject>> &areas)
     {
@@ -238,6 +246,7 @@ private slots:
             kinds << regions.join(QLatin1Char(' '));
         }
         QCOMPARE(kinds, QStringList({ "2", "3 3" }));
+        QVERIFY(areas.at(1)->isDualProtectionEnabled());
         QCOMPARE(AreaTestSupport::vertexText(areas.at(0)->findRegionObject(RegionType::ReferenceRegion, 0), 2), QStringLiteral("1,500|1,600"));
         QCOMPARE(AreaTestSupport::vertexText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0), 2), QStringLiteral("1,400|0"));
         QCOMPARE(AreaTestSupport::vertexText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 1), 2), QStringLiteral("0|1,450"));
@@ -297,6 +306,149 @@ private slots:
         QVERIFY(settings->encoderInputSetting()->inputEEnabled());
     }
 
+    // The comment is the text between its key and a second "=".
+    void commentBeforeASecondEqualsSign()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("comment.rwmk"));
+        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|Comment=Dock=7|\n");
+        AreaTableModel table;
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf(path, table, areas));
+        QCOMPARE(areas.size(), 2);
+        QCOMPARE(areas.at(1)->comment(), QStringLiteral("Dock"));
+    }
+
+    // A muting line of an area without muting regions has no region to go to: the protection
+    // region keeps the outline its own line draws.
+    void mutingLineWithoutMutingRegion()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("muting.rwmk"));
+        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
+                         "ZType=0:Id=1:Enabled=1:Points=1,400|1,500\n"
+                         "ZType=2:Id=1:Enabled=1:Points=1,900|1,950\n");
+        AreaTableModel table;
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf(path, table, areas));
+        QCOMPARE(areas.size(), 2);
+        QCOMPARE(areas.at(1)->regionCount(RegionType::MutingRegion), 0);
+        QCOMPARE(AreaTestSupport::vertexText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0), 2),
+                 QStringLiteral("1,400|1,500"));
+    }
+
+    // All eight patterns of a per-pattern list are read, the eighth as the first, and the error
+    // tolerance with them.
+    void eighthPattern()
+    {
+        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        SafetySensorSettings *settings = readFile(file, "[EncoderInput]\nENCODERINPUT=1\nErrorTolerance=3\n"
+                                                        "UseType=0,0,0,0,0,0,0,1\nStaticArea=0,0,0,0,0,0,0,5\n"
+                                                        "SpeedMonitorCheck=0,0,0,0,0,0,0,1\n");
+        QVERIFY(settings);
+        const QVector<EncoderPatternSetting> patterns = settings->encoderInputSetting()->patterns();
+        QCOMPARE(patterns.size(), 8);
+        QCOMPARE(patterns.at(7).type(), StaticInput);
+        QCOMPARE(patterns.at(7).staticArea(), 5);
+        QCOMPARE(patterns.at(7).checkSpeed(), true);
+        QCOMPARE(patterns.at(6).type(), UseType(0));
+        QCOMPARE(settings->encoderInputSetting()->errorTolerance(), 3);
+    }
+
+    // An encoder pattern's speed list ascends by the upper speed, entries of one upper speed in
+    // the order the file's comb sort leaves them: gaps 5, 3, 2 and 1, then passes of gap 1 until
+    // one exchanges nothing.
+    void speedsSortedByUpperSpeed()
+    {
+        old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
+        SafetySensorSettings *settings = readFile(file, "[EncoderInput]\nENCODERINPUT=1\nUseType=2,1\n"
+                                                        "SpeedLow=10,20,30,40,50,60,70|32767,150,200\n"
+                                                        "SpeedHigh=600,200,400,500,600,500,200|32767,900,950\n");
+        QVERIFY(settings);
+        const QVector<EncoderPatternSetting> patterns = settings->encoderInputSetting()->patterns();
+        QCOMPARE(patterns.size(), 8);
+        const QVector<EncoderSpeedArgs> expected{EncoderSpeedArgs(20, 200, 1), EncoderSpeedArgs(70, 200, 6),
+                                                 EncoderSpeedArgs(30, 400, 2), EncoderSpeedArgs(60, 500, 5),
+                                                 EncoderSpeedArgs(40, 500, 3), EncoderSpeedArgs(10, 600, 0),
+                                                 EncoderSpeedArgs(50, 600, 4)};
+        QCOMPARE(patterns.at(0).speeds(), expected);
+        // A static pattern takes its first area with speeds; later areas are not looked at.
+        QCOMPARE(patterns.at(1).staticArea(), 1);
+        QCOMPARE(patterns.at(1).independ1_or_Static12_FromSpeed_2Input(), 150);
+        QCOMPARE(patterns.at(1).independ1_or_Static12_ToSpeed_2Input(), 900);
+    }
+
+    // The settings the areas are built with: muting and the sensing detection width, which
+    // sets a protection region's range (width index 1 without rain filter: 3300 mm). A laser-off
+    // area number with the mode off leaves its area as it is.
+    void areaSettingsFromTheFile()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("settings.rwmk"));
+        writeBytes(path, "[Sensing]\nActiveAreas=2\nDetectionObjectMinWidth=1\n[LaserOffMode]\nLaserOffModeEnable=0\n"
+                         "LaserOffModeAreaNumber=0\n[Auxiliary]\nMutingEnable=1\n"
+                         "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\nZType=2:Id=1:MinRange=150\n");
+        AreaTableModel table;
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf(path, table, areas));
+        QCOMPARE(areas.size(), 2);
+        QVERIFY(areas.at(1)->isEnabled());
+        QVERIFY(areas.at(1)->isMutingEnabled());
+        // A muting region takes the ranges of its line.
+        const RegionObject *muting = areas.at(1)->findRegionObject(RegionType::MutingRegion, 0);
+        QVERIFY(muting);
+        QCOMPARE(muting->minRange(), 150.0);
+        const RegionObject *protection = areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+        QVERIFY(protection);
+        QCOMPARE(protection->minDetectionWidth(), 1);
+        QCOMPARE(protection->maxRange(), 3300.0);
+    }
+
+    // An area is enabled by the value 1 alone; the last area id has its row, ids beyond have none.
+    void areaIdsAndEnabledValues()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("ids.rwmk"));
+        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=176|Type=2|Enabled=1|Comment=last|\n"
+                         "Area=177|Type=2|Enabled=1|Comment=beyond|\nArea=5|Type=2|Enabled=2|Comment=two|\n");
+        AreaTableModel table;
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf(path, table, areas));
+        QCOMPARE(areas.size(), 177);
+        QCOMPARE(areas.at(176)->comment(), QStringLiteral("last"));
+        QVERIFY(areas.at(176)->isEnabled());
+        QVERIFY(areas.at(5)->comment().isEmpty());
+    }
+
+    // Every item of an area line and of a region line reaches the area and the region read. (Each
+    // item of a region line first gives the region the sensing detection width, which sets a
+    // protection region's range: a range item counts when it comes last.)
+    void areaAndRegionItems()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("items.rwmk"));
+        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\n"
+                         "Area=1|Type=2|Enabled=1|TotalSteps=1200|StepsCount=900|StepsFactor=3|\n"
+                         "ZType=0:Id=1:Enabled=1:OnDelay=12:OffDelay=7:TotalSteps=1300:StepCount=1000:StepsFactor=2:"
+                         "Points=1,400|1,500:MaxRange=2000\n"
+                         "ZType=1:Id=1:Enabled=1:Points=1,600\nZType=1:Id=2:Enabled=2:Points=1,700\n");
+        AreaTableModel table;
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf(path, table, areas));
+        QCOMPARE(areas.size(), 2);
+        const AreaObject &area = *areas.at(1);
+        QCOMPARE(area.totalSteps(), 1200.0);
+        QCOMPARE(area.stepsCount(), 900.0);
+        QCOMPARE(area.stepsFactor(), 3);
+        const RegionObject *protection = area.findRegionObject(RegionType::ProtectionRegion, 0);
+        QVERIFY(protection);
+        QVERIFY(protection->isEnabled());
+        QCOMPARE(protection->onDelay(), 12);
+        QCOMPARE(protection->offDelay(), 7);
+        QCOMPARE(protection->totalSteps(), 1300.0);
+        QCOMPARE(protection->stepCount(), 1000.0);
+        QCOMPARE(protection->stepsFactor(), 2);
+        QCOMPARE(protection->maxRange(), 2000.0);
+        // A region is enabled by the value 1 alone.
+        QVERIFY(area.findRegionObject(RegionType::WarningRegion, 0)->isEnabled());
+        QVERIFY(!area.findRegionObject(RegionType::WarningRegion, 1)->isEnabled());
+    }
+
     void areaSequenceMatrix_data()
     {
         QTest::addColumn<QByteArray>("section");
@@ -308,6 +460,9 @@ private slots:
         QTest::newRow("stride 128 beyond 1024 cells") << matrix(1100, { { 1, "1" }, { 32, "1" }, { 128, "1" } })
                                                       << "0:1 1:0 2:";
         QTest::newRow("short matrix") << matrix(3, { { 1, "1" } }) << "0:1 1: 2:";
+        // Area 3 is not active: its row and its column count for nothing.
+        QTest::newRow("inactive area's cells") << matrix(1024, { { 2, "1" }, { 3, "1" }, { 35, "1" }, { 96, "1" } })
+                                              << "0:2 1: 2:";
     }
 
     void areaSequenceMatrix()
