@@ -219,9 +219,12 @@ private slots:
     void scanSkipCount_data();
     void scanSkipCount();
     void delayDefaults();
+    void delaysOutsideTheSet_data();
+    void delaysOutsideTheSet();
     void pointLists_data();
     void pointLists();
     void reductionKeepsDroppedVertices();
+    void reductionClearsVerticesUpToNinety();
     void importFailuresRestoreEveryArea_data();
     void importFailuresRestoreEveryArea();
     void mzcRaisesCounts();
@@ -232,6 +235,8 @@ private slots:
     void roundTrips();
     void referenceOutlineRoundTrips_data();
     void referenceOutlineRoundTrips();
+    void referenceIntoTheOnlyRow_data();
+    void referenceIntoTheOnlyRow();
     void textInPieces();
     void entities();
     void mismatchedEndTag();
@@ -418,6 +423,49 @@ void TestXmlFileHandler::delayDefaults()
     QVERIFY(offEmpty != offAbsent || !absentTaken || !emptyTaken);
 }
 
+void TestXmlFileHandler::delaysOutsideTheSet_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("delays");
+    QTest::addColumn<int>("on");
+    QTest::addColumn<int>("off");
+    QTest::addColumn<int>("corrections");
+
+    // Every model's regions take the delay indices 0 to 30; a larger one becomes 30, the nearest,
+    // and the import says so.
+    QTest::newRow("MZC protection on 40") << MZC << "Protection1" << "<OnDelay>40</OnDelay><OffDelay>3</OffDelay>" << 30 << 3 << 0x02;
+    QTest::newRow("MZC protection off 31") << MZC << "Protection1" << "<OnDelay>12</OnDelay><OffDelay>31</OffDelay>" << 12 << 30 << 0x02;
+    QTest::newRow("MZC warning on 35") << MZC << "Warning1" << "<OnDelay>35</OnDelay><OffDelay>4</OffDelay>" << 30 << 4 << 0x02;
+    QTest::newRow("RV protection on 99") << RV << "Protection1" << "<OnDelay>99</OnDelay><OffDelay>6</OffDelay>" << 30 << 6 << 0x02;
+    QTest::newRow("RVA protection off 64") << RVA << "Protection1" << "<OnDelay>11</OnDelay><OffDelay>64</OffDelay>" << 11 << 30 << 0x02;
+    QTest::newRow("RVA warning on 31") << RVA << "Warning1" << "<OnDelay>31</OnDelay><OffDelay>7</OffDelay>" << 30 << 7 << 0x02;
+    QTest::newRow("MZC both in the set") << MZC << "Protection1" << "<OnDelay>30</OnDelay><OffDelay>0</OffDelay>" << 30 << 0 << 0;
+}
+
+// A delay the region has no entry for is corrected, never taken silently.
+void TestXmlFileHandler::delaysOutsideTheSet()
+{
+    QFETCH(int, model);
+    QFETCH(QString, region);
+    QFETCH(QString, delays);
+    QFETCH(int, on);
+    QFETCH(int, off);
+    QFETCH(int, corrections);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    const QString path = areasFile(dir, normalArea(1, QStringLiteral("<Regions><Region Type=\"%1\">%2</Region></Regions>").arg(region, delays)));
+    const Outcome outcome = importFile(*table, model, 7, path);
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, corrections);
+    const int kind = region.startsWith(QLatin1String("Warning")) ? RegionType::WarningRegion : RegionType::ProtectionRegion;
+    const RegionObject *read = table->localArea(1)->findRegionObject(kind, 0);
+    QVERIFY(read);
+    QCOMPARE(read->onDelay(), on);
+    QCOMPARE(read->offDelay(), off);
+}
+
 void TestXmlFileHandler::pointLists_data()
 {
     QTest::addColumn<int>("model");
@@ -502,6 +550,28 @@ void TestXmlFileHandler::reductionKeepsDroppedVertices()
     QVERIFY(!region->point(10).vertex);
 }
 
+// A vertex dropped by the reduction moves to the next kept entry when its distance is above 90;
+// at 90 and below that entry is cleared.
+void TestXmlFileHandler::reductionClearsVerticesUpToNinety()
+{
+    QTemporaryDir dir;
+    const auto table = readerTable(RV);
+    QStringList points;
+    for (int i = 0; i < 1081; ++i)
+        points.append(QString::number(i == 4 ? 90 : i == 8 ? 91 : 1000));
+    // Vertices 3 and 7 lie between kept entries: entry 4 (90) and entry 8 (91) follow them.
+    const QString xml = normalArea(1, QStringLiteral("<Regions><Region Type=\"Protection1\"><Points>%1</Points><Vertices>3,7</Vertices></Region></Regions>").arg(points.join(',')));
+    table->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0)->setResolution(0.5);
+    QCOMPARE(importFile(*table, RV, 7, areasFile(dir, xml)).errors, 0);
+    const RegionObject *region = table->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+    QCOMPARE(region->pointCount(), 541);
+    QCOMPARE(region->point(2).distance, 0);
+    QVERIFY(!region->point(2).vertex);
+    QCOMPARE(region->point(4).distance, 91);
+    QVERIFY(region->point(4).vertex);
+    QCOMPARE(region->controlPoints(), (QVector<int>{4}));
+}
+
 void TestXmlFileHandler::importFailuresRestoreEveryArea_data()
 {
     QTest::addColumn<int>("model");
@@ -537,6 +607,9 @@ void TestXmlFileHandler::importFailuresRestoreEveryArea_data()
     QTest::newRow("MZC Muting1") << MZC << normalArea(1, region.arg("Muting1")) << 0x02 << -1;
     QTest::newRow("MZC disabled area") << MZC << normalArea(2, QStringLiteral("<AreaComment>x</AreaComment>")) << 0x01 << 2;
     QTest::newRow("RV disabled area") << RV << normalArea(2, QStringLiteral("<AreaComment>x</AreaComment>")) << 0x02 << 2;
+    QTest::newRow("RV disabled reference area") << RV
+        << QStringLiteral("<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\"><Points>0,900</Points></Region></Regions></Area>")
+        << 0x02 << 0;
     QTest::newRow("MZC eleven records with muting") << MZC
         << normalArea(1, QStringLiteral("<Regions>%1</Regions>").arg(QString(QStringLiteral("<Region Type=\"Protection1\"/>")).repeated(11))) << 0x02 << -2;
     QTest::newRow("area outside Areas") << RV << QStringLiteral("</Areas><Area Type=\"NormalArea\" Id=\"9\"/><Areas>") << 0x01 << -1;
@@ -551,7 +624,7 @@ void TestXmlFileHandler::importFailuresRestoreEveryArea()
 
     QTemporaryDir dir;
     const auto table = readerTable(model);
-    if (disabledRow > 0)
+    if (disabledRow >= 0)
         table->setEnabled(disabledRow, false);
     if (disabledRow == -2)
         table->setMutingEnabled(true);
@@ -830,6 +903,38 @@ void TestXmlFileHandler::referenceOutlineRoundTrips()
         }
     }
     QCOMPARE(pages, 1);
+}
+
+void TestXmlFileHandler::referenceIntoTheOnlyRow_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("RV") << RV;
+    QTest::newRow("MZC") << MZC;
+    QTest::newRow("RVA") << RVA;
+}
+
+// A table of the reference area alone takes a reference outline as a larger table does.
+void TestXmlFileHandler::referenceIntoTheOnlyRow()
+{
+    QFETCH(int, model);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model, 1);
+    QCOMPARE(table->rowCount(), 1);
+    // Of two reference records, the last applies.
+    const QString path = areasFile(dir, QStringLiteral(
+        "<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\">"
+        "<Points>0,900,900,900</Points><Vertices>1,3</Vertices></Region><Region Type=\"Reference\">"
+        "<Points>0,0,1400,1400,1400,0</Points><Vertices>2,4</Vertices></Region></Regions></Area>"));
+    const Outcome outcome = importFile(*table, model, 7, path);
+    QCOMPARE(outcome.errors, 0);
+    const RegionObject *reference = table->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0);
+    QVERIFY(reference);
+    QCOMPARE(reference->point(1).distance, 0);
+    QCOMPARE(reference->point(2).distance, 1400);
+    QCOMPARE(reference->point(4).distance, 1400);
+    QCOMPARE(reference->point(5).distance, 0);
+    QCOMPARE(reference->controlPoints(), (QVector<int>{2, 4}));
 }
 
 void TestXmlFileHandler::textInPieces()
