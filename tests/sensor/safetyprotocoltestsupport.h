@@ -85,6 +85,13 @@ public:
     explicit PlainT05Protocol(int versionType = 7, QObject *parent = nullptr);
     // Records a reply as if the scanner had answered it during a recording.
     void record(const QByteArray &command, const QByteArray &data) { recordReply(command, data); }
+    // The recorded replies in the order the identifiers take them.
+    ReplyList repliesAsWritten()
+    {
+        ReplyList replies = recordedReplies();
+        orderRepliesAsWritten(replies);
+        return replies;
+    }
 
     int versionType() const override;
     SensorTypeInformation::SensorModel sensorModel() const override;

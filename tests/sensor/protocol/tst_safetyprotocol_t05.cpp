@@ -931,6 +931,12 @@ void TestSafetyProtocolT05::identifiersOfAReadFollowTheWriteOrder()
     };
     const auto asWritten = identifiers(writeOrder);
     QCOMPARE(identifiers(readOrder), asWritten);
+    // The read's replies are taken in the order of the write, not in any other order that both
+    // recordings would share.
+    QStringList taken;
+    for (const auto &reply : m_protocol->repliesAsWritten())
+        taken << QString::fromLatin1(reply.first + '|' + reply.second.chopped(4));
+    QCOMPARE(taken, writeOrder);
     // The recording itself stays in the order of the read.
     QCOMPARE(m_protocol->recordedReplies().first().second, readOrder.first().section('|', 1).toLatin1() + "0100");
 }
