@@ -730,30 +730,47 @@ void TestSafetyProtocolT05::writeRepliesReported()
 void TestSafetyProtocolT05::areaWriteCommands_data()
 {
     QTest::addColumn<bool>("reference");
-    QTest::addColumn<bool>("muting");
+    QTest::addColumn<QList<bool>>("muting"); // the muting settings, one per protection region
+    QTest::addColumn<bool>("dual");
     QTest::addColumn<bool>("laserOff");
+    QTest::addColumn<int>("laserOffArea"); // the laser-off record's area, counted from 0
+    QTest::addColumn<int>("disabled");     // an element switched off in the editor, or -1
     QTest::addColumn<bool>("flag");
     QTest::addColumn<QStringList>("heads"); // command, region digit and area of each payload
 
-    QTest::newRow("plain") << false << false << false << false
+    const QList<bool> none;
+    QTest::newRow("plain") << false << none << false << false << 0 << -1 << false
                            << QStringList{"PW000", "PW001", "WW100", "WW101", "WW200", "WW201"};
-    QTest::newRow("checksum form") << false << false << false << true
+    QTest::newRow("checksum form") << false << none << false << false << 0 << -1 << true
                                    << QStringList{"PR000", "PR001", "WR100", "WR101", "WR200", "WR201"};
-    QTest::newRow("reference monitor") << true << false << false << false
+    QTest::newRow("reference monitor") << true << none << false << false << 0 << -1 << false
                                        << QStringList{"RW00", "RW01", "RW02", "PW000", "PW001", "WW100", "WW101",
                                                       "WW200", "WW201"};
-    QTest::newRow("muting after the first warning") << false << true << false << false
+    QTest::newRow("muting after the first warning") << false << QList<bool>{true} << false << false << 0 << -1 << false
                                                     << QStringList{"PW000", "PW001", "WW100", "MW000", "WW101",
                                                                    "MW001", "WW200", "WW201"};
-    QTest::newRow("laser-off enables area 1") << false << false << true << false
+    QTest::newRow("muting switched off") << false << QList<bool>{false} << false << false << 0 << -1 << false
+                                         << QStringList{"PW000", "PW001", "WW100", "WW101", "WW200", "WW201"};
+    QTest::newRow("dual protection with both mutings")
+        << false << QList<bool>{true, true} << true << false << 0 << -1 << false
+        << QStringList{"PW000", "PW100", "PW001", "PW101", "MW000", "MW001", "MW100", "MW101"};
+    QTest::newRow("laser-off enables area 1") << false << none << false << true << 0 << -1 << false
                                               << QStringList{"PW000", "PW001", "WW100", "WW101", "WW200", "WW201"};
+    QTest::newRow("laser-off enables the last area") << false << none << false << true << 1 << -1 << false
+                                                     << QStringList{"PW000", "PW001", "WW100", "WW101", "WW200",
+                                                                    "WW201"};
+    QTest::newRow("an area switched off is left out") << false << none << false << false << 0 << 2 << false
+                                                      << QStringList{"PW000", "WW100", "WW200"};
 }
 
 void TestSafetyProtocolT05::areaWriteCommands()
 {
     QFETCH(bool, reference);
-    QFETCH(bool, muting);
+    QFETCH(QList<bool>, muting);
+    QFETCH(bool, dual);
     QFETCH(bool, laserOff);
+    QFETCH(int, laserOffArea);
+    QFETCH(int, disabled);
     QFETCH(bool, flag);
     QFETCH(QStringList, heads);
 
@@ -763,21 +780,35 @@ void TestSafetyProtocolT05::areaWriteCommands()
     model.setItemCount(3);
     model.setupReferenceArea(false);
     m_protocol->setAreaModel(&model);
-    if (muting) {
-        QObject owner;
-        auto *setting = new MutingSetting(&owner);
-        setting->setEnabled(true);
-        m_protocol->setMutingSettings({setting});
+    SafetyProtocol::AreaVector areas = m_protocol->areas(AreaTableItem::RemoteAreaType);
+    if (dual) {
+        m_protocol->setDualProtectionEnabled(true);
+        for (int element = 1; element < areas.size(); ++element) {
+            areas.at(element)->setProtectionCount(2);
+            areas.at(element)->setWarningCount(0);
+        }
     }
+    QObject owner;
+    QList<MutingSetting *> mutingSettings;
+    for (bool enabled : muting) {
+        auto *setting = new MutingSetting(&owner);
+        setting->setEnabled(enabled);
+        mutingSettings << setting;
+    }
+    if (!muting.isEmpty())
+        m_protocol->setMutingSettings(mutingSettings);
     SafetyData::SafetySensorSettings settings;
     settings.referenceMonitorSetting()->setEnabled(reference);
     settings.laserOffModeSetting()->setEnabled(laserOff);
-    SafetyProtocol::AreaVector areas = m_protocol->areas(AreaTableItem::RemoteAreaType);
+    settings.laserOffModeSetting()->setAreaNumber(laserOffArea);
     areas.at(0)->setEnabled(true); // the reference area is written only when enabled
     if (laserOff)
-        areas.at(1)->setEnabled(false);
+        areas.at(laserOffArea + 1)->setEnabled(false);
+    if (disabled >= 0)
+        areas.at(disabled)->setEnabled(false);
+    const bool mutingOn = muting.contains(true);
     RegionObject *mutingRegion = areas.at(1)->findRegionObject(RegionType::MutingRegion, 0);
-    if (muting) {
+    if (mutingOn) {
         QVERIFY(mutingRegion);
         mutingRegion->setMasterRegion(QSharedPointer<AbstractRegionObject>());
     }
@@ -787,12 +818,25 @@ void TestSafetyProtocolT05::areaWriteCommands()
     for (const QByteArray &payload : payloads)
         seen << QString::fromLatin1(payload.left(payload.startsWith("R") ? 4 : 5));
     QCOMPARE(seen, heads);
-    QVERIFY(areas.at(1)->isEnabled());
-    if (muting)
+    QVERIFY(areas.at(laserOffArea + 1)->isEnabled());
+    if (mutingOn)
         QCOMPARE(mutingRegion->masterRegion(), areas.at(1)->at(0));
     QCOMPARE(m_protocol->areaWriteData([](const QList<QByteArray> &list) { return QByteArray::number(list.size()); },
                                        &settings, &areas),
              QByteArray::number(payloads.size()));
+    // The checksum data holds each write in the form of the read reply it gives back.
+    QStringList checksumHeads;
+    m_protocol->areaWriteData(
+        [&checksumHeads](const QList<QByteArray> &list) {
+            for (const QByteArray &payload : list)
+                checksumHeads << QString::fromLatin1(payload.left(payload.startsWith("R") ? 4 : 5));
+            return QByteArray();
+        },
+        &settings, &areas);
+    QStringList readReplies = heads;
+    for (QString &head : readReplies)
+        head[1] = QLatin1Char('R');
+    QCOMPARE(checksumHeads, readReplies);
 }
 
 void TestSafetyProtocolT05::areasReadIntoTheRemoteCopies()
