@@ -288,7 +288,8 @@ void TestRvSettingsReplies::areaSequence()
     QFETCH(int, versionType);
     QFETCH(int, areas);
 
-    // Area 0: own position only; area 1: every area; area 2: areas 0 and 5 (and its own).
+    // Area 0: own position only; area 1: every area; area 2: areas 0 and 5 (and its own); the
+    // last area of every block of 32: area 0.
     const int width = areas == 32 ? 2 : 1;
     auto row = [&](const QList<int> &ones) {
         QByteArray out;
@@ -298,7 +299,7 @@ void TestRvSettingsReplies::areaSequence()
     };
     QByteArray matrix = row({0}) + row({-1}) + row({0, 2, 5});
     for (int i = 3; i < areas; ++i)
-        matrix += row({});
+        matrix += row(i % 32 == 31 ? QList<int>{0} : QList<int>{});
     Fixture f(versionType);
     QSignalSpy ready(f.protocol.get(), &SafetyProtocol::areaSequenceReady);
     if (areas == 32) {
@@ -312,13 +313,18 @@ void TestRvSettingsReplies::areaSequence()
     AreaSequenceSetting *sequence = f.settings()->areaSequenceSetting();
     QVERIFY(sequence->enabled());
     const QVector<AreaSequenceDestination> table = sequence->destination();
-    QCOMPARE(table.size(), 2);
+    QCOMPARE(table.size(), 2 + areas / 32);
     QCOMPARE(table.at(0).areaId(), 1);
     QCOMPARE(table.at(0).destination().size(), areas - 1);
     QVERIFY(table.at(0).allAssigned());
     QCOMPARE(table.at(1).areaId(), 2);
     QCOMPARE(table.at(1).destination(), (QVector<int>{0, 5}));
     QVERIFY(!table.at(1).allAssigned());
+    for (int block = 0; block < areas / 32; ++block) {
+        QCOMPARE(table.at(2 + block).areaId(), 32 * block + 31);
+        QCOMPARE(table.at(2 + block).destination(), QVector<int>{0});
+        QVERIFY(!table.at(2 + block).allAssigned());
+    }
 }
 
 void TestRvSettingsReplies::responseTimes_data()
