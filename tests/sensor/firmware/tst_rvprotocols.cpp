@@ -326,6 +326,8 @@ void TestRvProtocols::settingsFile()
     auto protocol = makeRvProtocol(versionType);
     protocol->createGenerator();
     AreaTableModel table;
+    table.updateRegionFactory();
+    table.setRegionCount(3);
     table.setItemCount(3);
     protocol->setAreaModel(&table);
     // Targets by identifier (15-character records) on odd types, by address (24) on even ones.
@@ -360,6 +362,15 @@ void TestRvProtocols::settingsFile()
     QCOMPARE(hasIp, ipBlock);
     for (int i = 0; i < requests.size(); ++i)
         QCOMPARE(read.frames.at(i), frame(requests.at(i)));
+    // A file writes: its settings blocks and regions go in their write form, never in the form of
+    // the read replies the checksum takes; each of the two areas sends its protection region.
+    const QByteArrayList replyForms{"SR", "OR", "PR", "WR", "MR", "RR"};
+    int protectionWrites = 0;
+    for (const QByteArray &payload : requests) {
+        QVERIFY2(!replyForms.contains(payload.left(2)), payload.left(8).constData());
+        protectionWrites += payload.startsWith("PW") ? 1 : 0;
+    }
+    QCOMPARE(protectionWrites, 2);
 
     // The same content once more: the file is built from the records alone.
     const QByteArray again = protocol->settingsFileContent(
