@@ -37,6 +37,14 @@ namespace {
 
 // The protocol object of an RVA version type with its decoder, as the scanner handle
 // connects them.
+// An RVA protocol whose recording the test fills as a read would.
+class RecordingRvaProtocol : public SafetyProProtocol_t05_Ver1_1_X
+{
+public:
+    using SafetyProProtocol_t05_Ver1_1_X::SafetyProProtocol_t05_Ver1_1_X;
+    void record(const QByteArray &command, const QByteArray &data) { recordReply(command, data); }
+};
+
 struct Fixture {
     explicit Fixture(int versionType)
     {
@@ -170,6 +178,8 @@ private slots:
     void identityAndBlocks();
     void settingsFileBlocks_data();
     void settingsFileBlocks();
+    void identifierLeavesOutTheUnusedEncoderLayout_data();
+    void identifierLeavesOutTheUnusedEncoderLayout();
     void checksumBlocks_data();
     void checksumBlocks();
     void textsReadBackAsWritten_data();
@@ -275,6 +285,42 @@ void TestRvaProtocols::settingsFileBlocks()
         QCOMPARE(commands.mid(2, excludeIp ? 21 : 22).size(), excludeIp ? 21 : 22);
         QCOMPARE(f.fileRequests(excludeIp).at(1), f.protocol->versionTag());
     }
+}
+
+void TestRvaProtocols::identifierLeavesOutTheUnusedEncoderLayout_data()
+{
+    QTest::addColumn<bool>("encoder34Use");
+    QTest::addColumn<QByteArray>("used");   // sub-code of a block of the layout in use
+    QTest::addColumn<QByteArray>("unused"); // sub-code of a block of the other layout
+
+    QTest::newRow("two inputs") << false << QByteArray("1B") << QByteArray("1F");
+    QTest::newRow("four inputs") << true << QByteArray("22") << QByteArray("1E");
+}
+
+void TestRvaProtocols::identifierLeavesOutTheUnusedEncoderLayout()
+{
+    QFETCH(bool, encoder34Use);
+    QFETCH(QByteArray, used);
+    QFETCH(QByteArray, unused);
+
+    RecordingRvaProtocol protocol(nullptr);
+    protocol.createGenerator();
+    protocol.sensorSettings()->encoderInputSetting()->setEncoder34Use(encoder34Use);
+    using Replies = QList<QPair<QByteArray, QByteArray>>;
+    auto identifiers = [&protocol](const Replies &replies) {
+        protocol.startRecording();
+        for (const auto &reply : replies)
+            protocol.record(reply.first, reply.second);
+        protocol.stopRecording();
+        return qMakePair(protocol.configurationID(), protocol.configurationIDNotFull());
+    };
+    // Settings read replies: sub-code, status "00", then the block's data.
+    auto reply = [](const QByteArray &subCode, char fill) {
+        return qMakePair(QByteArray("SR"), subCode + "00" + QByteArray(16, fill));
+    };
+    const auto inUse = identifiers({reply("00", '1'), reply(used, '1')});
+    QCOMPARE(identifiers({reply("00", '1'), reply(used, '1'), reply(unused, '2')}), inUse);
+    QVERIFY(identifiers({reply("00", '1'), reply(used, '2')}) != inUse);
 }
 
 void TestRvaProtocols::checksumBlocks_data()
