@@ -422,6 +422,9 @@ void TestSafetyProtocolT05::readAllAreas_data()
                                               << reads("PR", 0, 32, "0") + reads("PR", 1, 32, "0");
     QTest::newRow("40 areas: factor 2") << 7 << 40 << false << false << none
                                         << reads("PR", 0, 40, "1") + reads("WR", 1, 40, "1") + reads("WR", 2, 40, "1");
+    QTest::newRow("64 areas: still factor 2")
+        << 7 << 64 << false << false << none
+        << reads("PR", 0, 64, "1") + reads("WR", 1, 64, "1") + reads("WR", 2, 64, "1");
     QTest::newRow("65 areas: factor 4, muting always 1")
         << 7 << 65 << false << false << QList<bool>{true, true}
         << reads("PR", 0, 65, "2") + reads("WR", 1, 65, "2") + reads("WR", 2, 65, "2") + reads("MR", 0, 65, "");
@@ -614,6 +617,7 @@ void TestSafetyProtocolT05::referenceReplies()
     m_protocol->onRefAreaReadCommandDone(1, steps(1081, 0x8100));
     QCOMPARE(model.remoteContent(), before);
     QCOMPARE(m_protocol->lastReadData(), steps(1081, 0x8100));
+    QCOMPARE(completed.count(), 0); // the minimum is not the last of the three
     m_protocol->onRefAreaReadCommandDone(2, steps(1081, 0x8200));
     QCOMPARE(model.remoteContent(), before);
     QCOMPARE(completed.count(), 1);
