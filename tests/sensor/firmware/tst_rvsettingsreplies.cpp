@@ -486,16 +486,19 @@ void TestRvSettingsReplies::extendedEncoderBlocks()
 {
     QFETCH(bool, enabled);
 
-    // Pattern 1 uses the encoder input; its independent speeds are -2000 (F830) and 32767.
+    // Patterns 1 and 8 use the encoder input; pattern 1's independent speeds are -2000 (F830)
+    // and 32767.
     QByteArray first = (enabled ? "01" : "00") + QByteArray("01" "0032" "0064" "05");
     first += "01" + QByteArray("00").repeated(7);
-    first += "02" + QByteArray("00").repeated(7);
+    first += "02" + QByteArray("00").repeated(6) + "02";
     first += QByteArray("00").repeated(8) + QByteArray("00").repeated(8);
     first += "F830" + QByteArray("0000").repeated(7);
     first += "7FFF" + QByteArray("0000").repeated(7);
     QCOMPARE(first.size(), 142);
-    QByteArray lower = speedTable(128, {{100, 300}, {40, 100}, {127, 200}}) + speedTable(128, {}).repeated(7);
-    QByteArray upper = speedTable(128, {{1, 900}, {2, 700}, {3, 800}, {4, 1000}}) + speedTable(128, {}).repeated(7);
+    QByteArray lower = speedTable(128, {{100, 300}, {40, 100}, {127, 200}}) + speedTable(128, {}).repeated(6)
+        + speedTable(128, {{5, 250}});
+    QByteArray upper = speedTable(128, {{1, 900}, {2, 700}, {3, 800}, {4, 1000}}) + speedTable(128, {}).repeated(6)
+        + speedTable(128, {{6, 650}});
 
     Fixture f(7);
     QSignalSpy ready(f.protocol.get(), &SafetyProtocol::extendedEncoderInputReady);
@@ -525,6 +528,12 @@ void TestRvSettingsReplies::extendedEncoderBlocks()
     QCOMPARE(speeds.at(0).toSpeed, 700);
     QCOMPARE(speeds.at(1).toSpeed, 800);
     QCOMPARE(speeds.at(2).toSpeed, 900);
+    // The last pattern's tables are the last of each block.
+    const QVector<EncoderSpeedArgs> last = patterns.at(7).speeds();
+    QCOMPARE(last.size(), 1);
+    QCOMPARE(last.at(0).fromSpeed, 250);
+    QCOMPARE(last.at(0).selectArea, 5);
+    QCOMPARE(last.at(0).toSpeed, 650);
 }
 
 void TestRvSettingsReplies::writeReplies_data()
