@@ -21,6 +21,7 @@ private slots:
     void outcomes_data();
     void outcomes();
     void cancelWhileWaitingForVr00();
+    void cancelWhileWaitingForVr31();
     void everyStartReadsAgain();
     void protocolAttachment();
 
@@ -95,6 +96,10 @@ void TestVersionReadMachine::outcomes_data()
             << QList<QByteArray>{"VR31", "VR31", "VR00"} << true << QStringList{"succeeded"} << 1;
         QTest::addRow("%s: silence", link) << serial << QStringList{"silence:VR31*"} << QByteArray() << fiveVr31
                                            << false << QStringList{"failed"} << 0;
+        QTest::addRow("%s: refused, then VR00 unanswered", link)
+            << serial << QStringList{"wrong-status:VR31=60", "silence:VR00*"} << QByteArray()
+            << QList<QByteArray>{"VR31", "VR31", "VR00", "VR00", "VR00", "VR00", "VR00"} << false
+            << QStringList{"failed"} << 0;
     }
 }
 
@@ -154,6 +159,25 @@ void TestVersionReadMachine::cancelWhileWaitingForVr00()
     QVERIFY(!m_machine->success());
     QVERIFY(m_protocol->isQueueEmpty());
     QCOMPARE(failed.count(), 0);
+}
+
+void TestVersionReadMachine::cancelWhileWaitingForVr31()
+{
+    QVERIFY(m_emulator->faults().addFromText("silence:VR31*"));
+    attach(false);
+    QSignalSpy finished(m_machine, &QStateMachine::finished);
+    QSignalSpy succeeded(m_machine, &VersionReadMachine::succeeded);
+    QSignalSpy failed(m_machine, &VersionReadMachine::failed);
+    m_machine->start();
+    QTRY_VERIFY(m_emulator->requests().contains("VR31"));
+    QVERIFY(m_machine->isRunning());
+
+    emit m_machine->cancelled();
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!m_machine->success());
+    QCOMPARE(succeeded.count(), 0);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(m_protocol->isQueueEmpty());
 }
 
 void TestVersionReadMachine::everyStartReadsAgain()
