@@ -22,6 +22,7 @@ private slots:
     void outcomes();
     void cancelWhileWaitingForVr00();
     void cancelWhileWaitingForVr31();
+    void fallbackAnsweredWithAnInvalidType();
     void everyStartReadsAgain();
     void protocolAttachment();
 
@@ -178,6 +179,31 @@ void TestVersionReadMachine::cancelWhileWaitingForVr31()
     QCOMPARE(succeeded.count(), 0);
     QCOMPARE(failed.count(), 0);
     QVERIFY(m_protocol->isQueueEmpty());
+}
+
+// VR31 refused, the VR00 read in its place answered with status 90 (a version type the scanner
+// does not know): the read ends as no success, with neither success nor failure told.
+void TestVersionReadMachine::fallbackAnsweredWithAnInvalidType()
+{
+    m_emulator->setHandler("VR", [](const QByteArray &request) {
+        return QList<QByteArray>{request.startsWith("VR00") ? QByteArray("VR0090") : QByteArray("VR3160")};
+    });
+    attach(false);
+    QStringList emitted;
+    connect(m_machine, &VersionReadMachine::succeeded, this, [&] { emitted << "succeeded"; });
+    connect(m_machine, &VersionReadMachine::failed, this, [&] { emitted << "failed"; });
+    QSignalSpy invalid(m_protocol.get(), &SafetyProtocol::versionTypeInvalid);
+    QSignalSpy finished(m_machine, &QStateMachine::finished);
+
+    m_machine->setSuccess(true);
+    m_machine->start();
+    QVERIFY(finished.wait(TestWaits::eventMs));
+    QVERIFY(!m_machine->success());
+    QCOMPARE(emitted, QStringList());
+    QCOMPARE(invalid.count(), 1);
+    QVERIFY(m_machine->lastVersion().isEmpty());
+    QTRY_VERIFY(m_protocol->isQueueEmpty());
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"VR31", "VR31", "VR00"}));
 }
 
 void TestVersionReadMachine::everyStartReadsAgain()
