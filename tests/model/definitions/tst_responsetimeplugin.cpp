@@ -36,6 +36,7 @@ private slots:
     void readsEachFileOnceAndServesTheCache();
     void unlistedSkipCountReadsNothing();
     void laterEntriesReplaceEarlierOnes();
+    void tablesReloadedDuringAReadKeepTheirOwnFile();
     void loadEmptiesTablesAndCache();
 
 private:
@@ -144,6 +145,36 @@ void TestResponseTimePlugin::laterEntriesReplaceEarlierOnes()
     QCOMPARE(plugin.data(1, true), QJsonArray{3});
     QCOMPARE(plugin.data(0, true), QJsonArray());
     QCOMPARE(plugin.data(4, true), QJsonArray());
+
+    // Only an element with both a skip count and a file takes a skip count's place: one that
+    // names no file leaves the earlier file in force, and one without a skip count (or with
+    // the count -1) is dropped rather than filed under a count of its own.
+    plugin.load(folder(), parse(R"({"Times": [{"ResponseType": 0, "Files": [
+        {"skipCount": 1, "skipCountFile": "type2"}, {"skipCount": 1},
+        {"skipCountFile": "type3"}, {"skipCount": -1, "skipCountFile": "type1"}]}]})"));
+    QCOMPARE(plugin.data(1, false), QJsonArray{2});
+    for (int skip : {-2, -1, 0})
+        QCOMPARE(plugin.data(skip, false), QJsonArray());
+}
+
+void TestResponseTimePlugin::tablesReloadedDuringAReadKeepTheirOwnFile()
+{
+    ResponseTimePlugin plugin;
+    plugin.load(folder(), fourTypes(false));
+    // Reading a file lets events run: a handler loads another version's tables, which give
+    // skip count 0 of the plain type another file. The model read for the old tables must not
+    // be kept for the new ones.
+    const QJsonObject other = parse(R"({"Times": [{"ResponseType": 0, "Files": [{"skipCount": 0, "skipCountFile": "type1"}]}]})");
+    bool reloaded = false;
+    QTimer::singleShot(0, this, [&] {
+        if (!reloaded) {
+            reloaded = true;
+            plugin.load(folder(), other);
+        }
+    });
+    QCOMPARE(plugin.data(0, false), QJsonArray{0});
+    QVERIFY(reloaded);
+    QCOMPARE(plugin.data(0, false), QJsonArray{1});
 }
 
 void TestResponseTimePlugin::loadEmptiesTablesAndCache()
