@@ -128,6 +128,10 @@ private slots:
     void inputAndInterlockDelayOutsideTheOffered();
     void mutingChoiceOutsideTheOffered_data();
     void mutingChoiceOutsideTheOffered();
+    void encoderUseTypeOutsideTheOffered_data();
+    void encoderUseTypeOutsideTheOffered();
+    void laserOffAreaBeyondTheAreas_data();
+    void laserOffAreaBeyondTheAreas();
     void choiceOutsideTheOffered_data();
     void choiceOutsideTheOffered();
     void scanSkipCountBeyondTheOffered_data();
@@ -145,6 +149,7 @@ private slots:
     void areasOfTheOtherOperationMode();
     void rva11CorrectsSilently();
     void commonAreaWidthThenLimit();
+    void editorTakesTheAreasWidth();
     void messagesOfACheckersBits();
     void pluginsManagerHandsOutTheChecker();
     void fullCostProjectLoadedAfterLowCost();
@@ -333,6 +338,9 @@ void TestUnSupportCheckers::matrix()
         switchEverythingOn(settings, areas, ownOutputs);
         QCOMPARE(checker->checkProjectSettings(&settings, &areas), ownOutputs ? projectOwnOutputs : projectNoOwnOutputs);
         QCOMPARE(settings.sensingSetting()->minimumDetectionWidth(), recordWidth);
+        // The RV and MZC classes take the contamination warning back to 0 without a word; the
+        // RVA classes keep it.
+        QCOMPARE(settings.sensingSetting()->contamiWarningValue(), model == 2 ? 1 : 0);
         QCOMPARE(areas.at(1)->stepsCount(), stepsReset ? 1081.0 : 541.0);
         QCOMPARE(areas.at(1)->stepsFactor(), stepsReset ? 1 : 2);
         QCOMPARE(areas.at(1)->totalSteps(), stepsReset ? 1440.0 : 720.0);
@@ -347,6 +355,7 @@ void TestUnSupportCheckers::matrix()
         editor.areasAgree = true;
         editor.areaWidth = 4;
         QCOMPARE(checker->checkEditorSettings(&editor), ownOutputs ? editorOwnOutputs : editorNoOwnOutputs);
+        QCOMPARE(editor.contami, model == 2 ? 1 : 0);
         // The edit flow's check hands the page the areas' width as before; only the project's
         // record is taken back to its default.
         QCOMPARE(editor.minDetectWidth(), recordWidth == 0 ? 4 : recordWidth);
@@ -522,6 +531,90 @@ void TestUnSupportCheckers::mutingChoiceOutsideTheOffered()
     QCOMPARE(offered.mutingSetting(Protection1)->maximumMutingPeriod(), 3);
     QCOMPARE(offered.mutingSetting(Protection2)->inputSequence(), 1);
     QCOMPARE(offered.mutingSetting(Protection2)->inputTimeDifference(), 3);
+}
+
+// Every checker takes an encoder pattern whose use type the encoder page does not offer (not
+// used, static input, encoder input) back to not used and says so; offered types stay.
+void TestUnSupportCheckers::encoderUseTypeOutsideTheOffered_data()
+{
+    inputAndInterlockDelayOutsideTheOffered_data();
+}
+
+void TestUnSupportCheckers::encoderUseTypeOutsideTheOffered()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    m_manager->setModelAndVersion(model, version);
+    const quint64 reset = AbstractCheckUnSupportSettings::EncoderUseTypeReset;
+    const auto types = [](const Settings &s) {
+        QStringList list;
+        for (const EncoderPatternSetting &pattern : s.encoderInputSetting()->patterns())
+            list << QString::number(int(pattern.type()));
+        return list.mid(0, 4).join(QLatin1Char(' '));
+    };
+    const auto withTypes = [](Settings &s, const QVector<int> &useTypes) {
+        QVector<EncoderPatternSetting> patterns = s.encoderInputSetting()->patterns();
+        QVERIFY(patterns.size() >= useTypes.size());
+        for (int i = 0; i < useTypes.size(); ++i)
+            patterns[i].setType(UseType(useTypes.at(i)));
+        s.encoderInputSetting()->setPatterns(patterns);
+    };
+
+    Settings settings;
+    withTypes(settings, {1, 3, -1, 0});
+    AreaList areas = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &areas) & reset, reset);
+    QCOMPARE(types(settings), QStringLiteral("1 0 0 0"));
+
+    Settings offered;
+    withTypes(offered, {0, 1, 0, 1});
+    AreaList same = makeAreas();
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&offered, &same) & reset, quint64(0));
+    QCOMPARE(types(offered), QStringLiteral("0 1 0 1"));
+}
+
+// A checker whose scanner has laser-off mode switches the mode off, and says so, when its area
+// is none of the areas the project holds: the mode would reach the scanner with an area that
+// holds no laser-off region. An area among them keeps the mode.
+void TestUnSupportCheckers::laserOffAreaBeyondTheAreas_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::newRow("22X") << 0 << 4;
+    QTest::newRow("24X") << 0 << 7;
+    QTest::newRow("24L") << 0 << 8;
+    QTest::newRow("A10") << 2 << 0;
+    QTest::newRow("A11") << 2 << 2;
+    QTest::newRow("KM") << 1 << 5;
+    QTest::newRow("M10") << 1 << 1;
+}
+
+void TestUnSupportCheckers::laserOffAreaBeyondTheAreas()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    m_manager->setModelAndVersion(model, version);
+    const quint64 off = AbstractCheckUnSupportSettings::LaserOffModeOff;
+    AreaList areas = makeAreas();
+    // The list holds the reference area before the numbered ones, counted from 0.
+    const int numbered = areas.size() - 1;
+    QVERIFY(numbered >= 2);
+
+    for (const int area : {numbered, -1}) {
+        Settings settings;
+        settings.laserOffModeSetting()->setEnabled(true);
+        settings.laserOffModeSetting()->setAreaNumber(area);
+        AreaList list = makeAreas();
+        QCOMPARE(m_manager->checker()->checkProjectSettings(&settings, &list) & off, off);
+        QVERIFY(!settings.laserOffModeSetting()->enabled());
+    }
+
+    Settings kept;
+    kept.laserOffModeSetting()->setEnabled(true);
+    kept.laserOffModeSetting()->setAreaNumber(numbered - 1);
+    QCOMPARE(m_manager->checker()->checkProjectSettings(&kept, &areas) & off, quint64(0));
+    QVERIFY(kept.laserOffModeSetting()->enabled());
+    QCOMPARE(kept.laserOffModeSetting()->areaNumber(), numbered - 1);
 }
 
 // Every checker takes a project's start/restart mode, reference response time, and where its
@@ -909,6 +1002,29 @@ void TestUnSupportCheckers::commonAreaWidthThenLimit()
     QCOMPARE(widthChanged.count(), 1);
     QCOMPARE(widthChanged.at(0).at(0).toInt(), 2);
     QCOMPARE(protectionWidths(areas), QStringLiteral("-1 3 3 3"));
+}
+
+// The edit flow's check hands the Function page the width its areas share, or 70 mm (index 2)
+// with a message when they differ.
+void TestUnSupportCheckers::editorTakesTheAreasWidth()
+{
+    int model = 0;
+    int version = 4; // no width limit of its own
+    m_manager->setModelAndVersion(model, version);
+    const quint64 widths = AbstractCheckUnSupportSettings::MinDetectionWidth70
+        | AbstractCheckUnSupportSettings::MinDetectionWidth150;
+
+    UnSupportEditorRecorder differ;
+    differ.areasAgree = false;
+    QCOMPARE(m_manager->checker()->checkEditorSettings(&differ) & widths,
+             quint64(AbstractCheckUnSupportSettings::MinDetectionWidth70));
+    QCOMPARE(differ.minDetectWidth(), 2);
+
+    UnSupportEditorRecorder agree;
+    agree.areasAgree = true;
+    agree.areaWidth = 3;
+    QCOMPARE(m_manager->checker()->checkEditorSettings(&agree) & widths, quint64(0));
+    QCOMPARE(agree.minDetectWidth(), 3);
 }
 
 void TestUnSupportCheckers::messagesOfACheckersBits()
