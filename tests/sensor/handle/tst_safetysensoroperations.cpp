@@ -69,6 +69,8 @@ private slots:
     void runningWriteRefusesAndKeepsItsConfiguration();
     void writeMachineIsBuiltAtTheFirstWrite();
     void flashWriteOutsideTheMachineIsReportedAsAWrite();
+    void sensingWriteOutsideAConfigurationWrite_data();
+    void sensingWriteOutsideAConfigurationWrite();
     void cancelledWriteIsDiscarded_data();
     void cancelledWriteIsDiscarded();
     void sharpWrites_data();
@@ -539,6 +541,39 @@ void TestSafetySensorOperations::flashWriteOutsideTheMachineIsReportedAsAWrite()
             QVERIFY(h.sensor->currentWriteMachine() && !h.sensor->currentWriteMachine()->isRunning());
     }
     QCOMPARE(withPrefix(h.requests(), "F"), QList<QByteArray>({"FS00", "FE02", "FS00", "FE02"}));
+}
+
+void TestSafetySensorOperations::sensingWriteOutsideAConfigurationWrite_data()
+{
+    QTest::addColumn<bool>("refusedOnce");
+    QTest::newRow("accepted") << false;
+    QTest::newRow("refused once, then accepted") << true;
+}
+
+// The default-restoring sequence writes the sensing block on its own. Without a configuration
+// write running, every refusal of the scanner is a parameter-write failure of the handle; the
+// block is sent again, and only the scanner's acceptance is the sensing write's success.
+void TestSafetySensorOperations::sensingWriteOutsideAConfigurationWrite()
+{
+    QFETCH(bool, refusedOnce);
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QVERIFY(h.enterSettingMode());
+    h.emulator->clearRecords();
+    if (refusedOnce)
+        h.emulator->faults().addAtRequest(1, EmulatorFaults::Kind::WrongStatus);
+    QStringList reported;
+    connect(h.sensor.get(), &SafetySensor::sensingWriteDone, this, [&reported] { reported << "done"; });
+    connect(h.sensor.get(), &SafetySensor::parameterWriteFailed, this, [&reported] { reported << "failed"; });
+    SafetyData::SafetySensorSettings settings;
+    QVERIFY(h.sensor->writeSensingSetting(&settings));
+    QTRY_VERIFY_WITH_TIMEOUT(reported.contains("done"), TestWaits::eventMs);
+    QVERIFY(h.passMarker());
+    QCOMPARE(reported, refusedOnce ? QStringList({"failed", "done"}) : QStringList({"done"}));
+    const QList<QByteArray> sent = h.requestsBeforeMarker();
+    QCOMPARE(sent.size(), refusedOnce ? 2 : 1);
+    for (const QByteArray &request : sent)
+        QVERIFY(request.startsWith("SW00"));
 }
 
 void TestSafetySensorOperations::cancelledWriteIsDiscarded_data()
