@@ -27,6 +27,7 @@
 
 #include <QTemporaryDir>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -37,6 +38,23 @@ using AreaList = QVector<QSharedPointer<AreaObject>>;
 QString className(const QObject *object)
 {
     return object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("none");
+}
+
+// The model and firmware columns, one row per profile; the first two profiles (K, 100) have no
+// laser-off mode, so tables of that mode start at the third.
+void addProfileRows(int first = 0)
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    struct Profile {
+        const char *name;
+        int model;
+        int version;
+    };
+    static const Profile profiles[] = {{"K", 0, -1}, {"100", 0, 0}, {"22X", 0, 4}, {"24X", 0, 7}, {"24L", 0, 8},
+                                       {"A10", 2, 0}, {"A11", 2, 2}, {"KM", 1, 5}, {"M10", 1, 1}};
+    for (int i = first; i < int(std::size(profiles)); ++i)
+        QTest::newRow(profiles[i].name) << profiles[i].model << profiles[i].version;
 }
 
 // A project with every feature on. The slave either uses its own outputs or not; the areas
@@ -445,17 +463,7 @@ void TestUnSupportCheckers::edmDelayOutsideTheOffered()
 // kind of setting; delays the pages offer stay.
 void TestUnSupportCheckers::inputAndInterlockDelayOutsideTheOffered_data()
 {
-    QTest::addColumn<int>("model");
-    QTest::addColumn<int>("version");
-    QTest::newRow("K") << 0 << -1;
-    QTest::newRow("100") << 0 << 0;
-    QTest::newRow("22X") << 0 << 4;
-    QTest::newRow("24X") << 0 << 7;
-    QTest::newRow("24L") << 0 << 8;
-    QTest::newRow("A10") << 2 << 0;
-    QTest::newRow("A11") << 2 << 2;
-    QTest::newRow("KM") << 1 << 5;
-    QTest::newRow("M10") << 1 << 1;
+    addProfileRows();
 }
 
 void TestUnSupportCheckers::inputAndInterlockDelayOutsideTheOffered()
@@ -494,7 +502,7 @@ void TestUnSupportCheckers::inputAndInterlockDelayOutsideTheOffered()
 // no out-of-range maximum muting period is shown, saved or sent as an unlimited one.
 void TestUnSupportCheckers::mutingChoiceOutsideTheOffered_data()
 {
-    inputAndInterlockDelayOutsideTheOffered_data();
+    addProfileRows();
 }
 
 void TestUnSupportCheckers::mutingChoiceOutsideTheOffered()
@@ -537,7 +545,7 @@ void TestUnSupportCheckers::mutingChoiceOutsideTheOffered()
 // used, static input, encoder input) back to not used and says so; offered types stay.
 void TestUnSupportCheckers::encoderUseTypeOutsideTheOffered_data()
 {
-    inputAndInterlockDelayOutsideTheOffered_data();
+    addProfileRows();
 }
 
 void TestUnSupportCheckers::encoderUseTypeOutsideTheOffered()
@@ -578,15 +586,7 @@ void TestUnSupportCheckers::encoderUseTypeOutsideTheOffered()
 // holds no laser-off region. An area among them keeps the mode.
 void TestUnSupportCheckers::laserOffAreaBeyondTheAreas_data()
 {
-    QTest::addColumn<int>("model");
-    QTest::addColumn<int>("version");
-    QTest::newRow("22X") << 0 << 4;
-    QTest::newRow("24X") << 0 << 7;
-    QTest::newRow("24L") << 0 << 8;
-    QTest::newRow("A10") << 2 << 0;
-    QTest::newRow("A11") << 2 << 2;
-    QTest::newRow("KM") << 1 << 5;
-    QTest::newRow("M10") << 1 << 1;
+    addProfileRows(2);
 }
 
 void TestUnSupportCheckers::laserOffAreaBeyondTheAreas()
