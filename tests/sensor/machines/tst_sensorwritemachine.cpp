@@ -66,6 +66,7 @@ private slots:
     void cancelAtEveryBoundary_data();
     void cancelAtEveryBoundary();
     void cancelAfterTheConfirmationComesTooLate();
+    void failureAfterACancelledWriteIsTold();
     void startWaitsForTheLinkToBeFree();
 
 private:
@@ -480,6 +481,36 @@ void TestSensorWriteMachine::cancelAfterTheConfirmationComesTooLate()
     QCOMPARE(m_scanner->requests().last(), QByteArray("FE01"));
     QVERIFY(!m_scanner->requests().contains("FE02"));
     QVERIFY(m_scanner->emulator->deviceState().committed() != committedBefore);
+}
+
+// A cancelled write leaves nothing of itself to the next one: when a settings block of the
+// next write is refused, the user is told that the settings failed, as after any other write.
+void TestSensorWriteMachine::failureAfterACancelledWriteIsTold()
+{
+    bool cancelled = false;
+    startWrite(false, [&](EmulatedScanner &scanner) {
+        QObject::connect(scanner.emulator.get(), &ScannerEmulator::requestReceived, [&](QByteArray payload) {
+            if (!cancelled && payload.startsWith("SW")) {
+                cancelled = true;
+                m_machine->clearErrorState();
+            }
+        });
+    });
+    QVERIFY(cancelled);
+    QVERIFY(!m_machine->isSucceeded());
+    QVERIFY(!m_signals.contains("parameters failed"));
+    QTRY_COMPARE(m_scanner->emulator->deviceState().flashWriteOpen(), false);
+    QVERIFY(m_scanner->roundTripMarker());
+
+    // The next write: "FS00", the first block's write and read, then the second block's
+    // write, echoed wrong.
+    m_scanner->emulator->faults().addAtRequest(4, EmulatorFaults::Kind::WrongEcho);
+    m_signals.clear();
+    QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
+    m_machine->start();
+    QVERIFY(finished.wait(TestWaits::operationMs));
+    QVERIFY(!m_machine->isSucceeded());
+    QCOMPARE(m_signals, QStringList({"started", "parameters failed", "end failed"}));
 }
 
 // A request taken back while the scanner still owed its answer leaves the engine waiting that
