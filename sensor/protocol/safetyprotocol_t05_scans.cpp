@@ -56,7 +56,6 @@ int stepValue(const char *text)
     return value;
 }
 
-
 } // namespace
 
 void SafetyProtocol_t05::parseOperationMode(QByteArray &data, SafetyData::SafetyOperatingStatus &status)
