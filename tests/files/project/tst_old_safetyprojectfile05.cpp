@@ -81,12 +81,13 @@ private:
         return file.open(path, false) ? file.readSettings() : nullptr;
     }
 
-    // The areas of a one-area file, read as the project manager reads them.
-    static bool readAreasOf(const QString &path, AreaTableModel &table, QVector<QSharedPointer<AreaObject>> &areas)
+    // The areas of a file of the given bytes, read as the project manager reads them into a
+    // table of one area.
+    bool readAreasOf(const QByteArray &bytes, AreaTableModel &table, QVector<QSharedPointer<AreaObject>> &areas)
     {
         AreaTableFixture::setUp(table, 1);
         old_SafetyProjectFile05 file(SafetyProjectFile05::ReadMode);
-        if (!file.open(path, false) || !file.readSettings())
+        if (!readFile(file, bytes))
             return false;
         file.setAreaModel(&table);
         areas = file.readAreas();
@@ -163,12 +164,10 @@ private slots:
     void distancesThatFitNoStep()
     {
         QFETCH(QByteArray, distance);
-        const QString path = m_dir.filePath(QStringLiteral("distance.rwmk"));
-        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
-                         "ZType=0:Id=1:Enabled=1:Points=1,400|1," + distance + "|1,600\n");
         AreaTableModel table;
         QVector<QSharedPointer<AreaObject>> areas;
-        QVERIFY(readAreasOf(path, table, areas));
+        QVERIFY(readAreasOf("[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
+                            "ZType=0:Id=1:Enabled=1:Points=1,400|1," + distance + "|1,600\n", table, areas));
         QCOMPARE(areas.size(), 2);
         const RegionObject *region = areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0);
         QCOMPARE(AreaTestSupport::vertexText(region, 3), QStringLiteral("1,400|0|1,600"));
@@ -177,12 +176,10 @@ private slots:
     // A region "Id" of the lowest int is below 1: region 0, as every such id.
     void lowestRegionId()
     {
-        const QString path = m_dir.filePath(QStringLiteral("regionid.rwmk"));
-        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
-                         "ZType=1:Id=-2147483648:Enabled=1:Points=1,400|1,500\n");
         AreaTableModel table;
         QVector<QSharedPointer<AreaObject>> areas;
-        QVERIFY(readAreasOf(path, table, areas));
+        QVERIFY(readAreasOf("[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
+                            "ZType=1:Id=-2147483648:Enabled=1:Points=1,400|1,500\n", table, areas));
         QCOMPARE(areas.size(), 2);
         QCOMPARE(AreaTestSupport::vertexText(areas.at(1)->findRegionObject(RegionType::WarningRegion, 0), 2), QStringLiteral("1,400|1,500"));
     }
@@ -203,16 +200,14 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(QString, points);
-        const QString path = m_dir.filePath(QStringLiteral("laseroff.rwmk"));
-        writeBytes(path, "[Sensing]\nActiveAreas=3\n[LaserOffMode]\nLaserOffModeEnable=1\nLaserOffModeAreaNumber="
-                             + QByteArray::number(number)
-                             + "\n[Areas]\nArea=0|Type=1|Enabled=1|\nZType=3:Id=1:Enabled=1:Points=1,500\n"
-                               "Area=1|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,600\n"
-                               "Area=2|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,700\n"
-                               "Area=3|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,800\n");
         AreaTableModel table;
         QVector<QSharedPointer<AreaObject>> areas;
-        QVERIFY(readAreasOf(path, table, areas));
+        QVERIFY(readAreasOf("[Sensing]\nActiveAreas=3\n[LaserOffMode]\nLaserOffModeEnable=1\nLaserOffModeAreaNumber="
+                                + QByteArray::number(number)
+                                + "\n[Areas]\nArea=0|Type=1|Enabled=1|\nZType=3:Id=1:Enabled=1:Points=1,500\n"
+                                  "Area=1|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,600\n"
+                                  "Area=2|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,700\n"
+                                  "Area=3|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,800\n", table, areas));
         QCOMPARE(areas.size(), 4);
         QVERIFY(areas.at(0)->isEnabled());
         QStringList vertices;
@@ -224,19 +219,16 @@ private slots:
         QCOMPARE(vertices.join(QLatin1Char(' ')), points);
     }
 
-
     // With dual protection the reference area keeps the one reference region the file draws,
     // and a normal area holds its two protection regions and nothing else.
     void dualProtection()
     {
-        const QString path = m_dir.filePath(QStringLiteral("dual.rwmk"));
-        writeBytes(path, "[Auxiliary]\nDualProtectionEnable=1\n[Areas]\nArea=0|Type=1|Enabled=1|\n"
-                         "ZType=3:Id=1:Enabled=1:Points=1,500|1,600\n"
-                         "Area=1|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,400\n"
-                         "ZType=0:Id=2:Enabled=1:Points=0|1,450\n");
         AreaTableModel table;
         QVector<QSharedPointer<AreaObject>> areas;
-        QVERIFY(readAreasOf(path, table, areas));
+        QVERIFY(readAreasOf("[Auxiliary]\nDualProtectionEnable=1\n[Areas]\nArea=0|Type=1|Enabled=1|\n"
+                            "ZType=3:Id=1:Enabled=1:Points=1,500|1,600\n"
+                            "Area=1|Type=2|Enabled=1|\nZType=0:Id=1:Enabled=1:Points=1,400\n"
+                            "ZType=0:Id=2:Enabled=1:Points=0|1,450\n", table, areas));
         QCOMPARE(areas.size(), 2);
         QStringList kinds;
         for (const QSharedPointer<AreaObject> &area : qAsConst(areas)) {
@@ -309,11 +301,9 @@ private slots:
     // The comment is the text between its key and a second "=".
     void commentBeforeASecondEqualsSign()
     {
-        const QString path = m_dir.filePath(QStringLiteral("comment.rwmk"));
-        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|Comment=Dock=7|\n");
         AreaTableModel table;
         QVector<QSharedPointer<AreaObject>> areas;
-        QVERIFY(readAreasOf(path, table, areas));
+        QVERIFY(readAreasOf("[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|Comment=Dock=7|\n", table, areas));
         QCOMPARE(areas.size(), 2);
         QCOMPARE(areas.at(1)->comment(), QStringLiteral("Dock"));
     }
@@ -322,13 +312,11 @@ private slots:
     // region keeps the outline its own line draws.
     void mutingLineWithoutMutingRegion()
     {
-        const QString path = m_dir.filePath(QStringLiteral("muting.rwmk"));
-        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
-                         "ZType=0:Id=1:Enabled=1:Points=1,400|1,500\n"
-                         "ZType=2:Id=1:Enabled=1:Points=1,900|1,950\n");
         AreaTableModel table;
         QVector<QSharedPointer<AreaObject>> areas;
-        QVERIFY(readAreasOf(path, table, areas));
+        QVERIFY(readAreasOf("[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
+                            "ZType=0:Id=1:Enabled=1:Points=1,400|1,500\n"
+                            "ZType=2:Id=1:Enabled=1:Points=1,900|1,950\n", table, areas));
         QCOMPARE(areas.size(), 2);
         QCOMPARE(areas.at(1)->regionCount(RegionType::MutingRegion), 0);
         QCOMPARE(AreaTestSupport::vertexText(areas.at(1)->findRegionObject(RegionType::ProtectionRegion, 0), 2),
@@ -381,13 +369,11 @@ private slots:
     // area number with the mode off leaves its area as it is.
     void areaSettingsFromTheFile()
     {
-        const QString path = m_dir.filePath(QStringLiteral("settings.rwmk"));
-        writeBytes(path, "[Sensing]\nActiveAreas=2\nDetectionObjectMinWidth=1\n[LaserOffMode]\nLaserOffModeEnable=0\n"
-                         "LaserOffModeAreaNumber=0\n[Auxiliary]\nMutingEnable=1\n"
-                         "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\nZType=2:Id=1:MinRange=150\n");
         AreaTableModel table;
         QVector<QSharedPointer<AreaObject>> areas;
-        QVERIFY(readAreasOf(path, table, areas));
+        QVERIFY(readAreasOf("[Sensing]\nActiveAreas=2\nDetectionObjectMinWidth=1\n[LaserOffMode]\nLaserOffModeEnable=0\n"
+                            "LaserOffModeAreaNumber=0\n[Auxiliary]\nMutingEnable=1\n"
+                            "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\nZType=2:Id=1:MinRange=150\n", table, areas));
         QCOMPARE(areas.size(), 2);
         QVERIFY(areas.at(1)->isEnabled());
         QVERIFY(areas.at(1)->isMutingEnabled());
@@ -404,12 +390,10 @@ private slots:
     // An area is enabled by the value 1 alone; the last area id has its row, ids beyond have none.
     void areaIdsAndEnabledValues()
     {
-        const QString path = m_dir.filePath(QStringLiteral("ids.rwmk"));
-        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=176|Type=2|Enabled=1|Comment=last|\n"
-                         "Area=177|Type=2|Enabled=1|Comment=beyond|\nArea=5|Type=2|Enabled=2|Comment=two|\n");
         AreaTableModel table;
         QVector<QSharedPointer<AreaObject>> areas;
-        QVERIFY(readAreasOf(path, table, areas));
+        QVERIFY(readAreasOf("[Areas]\nArea=0|Type=1|Enabled=1|\nArea=176|Type=2|Enabled=1|Comment=last|\n"
+                            "Area=177|Type=2|Enabled=1|Comment=beyond|\nArea=5|Type=2|Enabled=2|Comment=two|\n", table, areas));
         QCOMPARE(areas.size(), 177);
         QCOMPARE(areas.at(176)->comment(), QStringLiteral("last"));
         QVERIFY(areas.at(176)->isEnabled());
@@ -421,15 +405,13 @@ private slots:
     // protection region's range: a range item counts when it comes last.)
     void areaAndRegionItems()
     {
-        const QString path = m_dir.filePath(QStringLiteral("items.rwmk"));
-        writeBytes(path, "[Areas]\nArea=0|Type=1|Enabled=1|\n"
-                         "Area=1|Type=2|Enabled=1|TotalSteps=1200|StepsCount=900|StepsFactor=3|\n"
-                         "ZType=0:Id=1:Enabled=1:OnDelay=12:OffDelay=7:TotalSteps=1300:StepCount=1000:StepsFactor=2:"
-                         "Points=1,400|1,500:MaxRange=2000\n"
-                         "ZType=1:Id=1:Enabled=1:Points=1,600\nZType=1:Id=2:Enabled=2:Points=1,700\n");
         AreaTableModel table;
         QVector<QSharedPointer<AreaObject>> areas;
-        QVERIFY(readAreasOf(path, table, areas));
+        QVERIFY(readAreasOf("[Areas]\nArea=0|Type=1|Enabled=1|\n"
+                            "Area=1|Type=2|Enabled=1|TotalSteps=1200|StepsCount=900|StepsFactor=3|\n"
+                            "ZType=0:Id=1:Enabled=1:OnDelay=12:OffDelay=7:TotalSteps=1300:StepCount=1000:StepsFactor=2:"
+                            "Points=1,400|1,500:MaxRange=2000\n"
+                            "ZType=1:Id=1:Enabled=1:Points=1,600\nZType=1:Id=2:Enabled=2:Points=1,700\n", table, areas));
         QCOMPARE(areas.size(), 2);
         const AreaObject &area = *areas.at(1);
         QCOMPARE(area.totalSteps(), 1200.0);

@@ -907,10 +907,7 @@ void TestXmlFileHandler::referenceOutlineRoundTrips()
 
 void TestXmlFileHandler::referenceIntoTheOnlyRow_data()
 {
-    QTest::addColumn<int>("model");
-    QTest::newRow("RV") << RV;
-    QTest::newRow("MZC") << MZC;
-    QTest::newRow("RVA") << RVA;
+    referenceOutlineRoundTrips_data();
 }
 
 // A table of the reference area alone takes a reference outline as a larger table does.

@@ -35,8 +35,6 @@
 
 namespace {
 
-// The protocol object of an RVA version type with its decoder, as the scanner handle
-// connects them.
 // An RVA protocol whose recording the test fills as a read would.
 class RecordingRvaProtocol : public SafetyProProtocol_t05_Ver1_1_X
 {
@@ -45,6 +43,8 @@ public:
     void record(const QByteArray &command, const QByteArray &data) { recordReply(command, data); }
 };
 
+// The protocol object of an RVA version type with its decoder, as the scanner handle
+// connects them.
 struct Fixture {
     explicit Fixture(int versionType)
     {

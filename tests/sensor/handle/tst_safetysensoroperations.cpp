@@ -550,9 +550,9 @@ void TestSafetySensorOperations::sensingWriteOutsideAConfigurationWrite_data()
     QTest::newRow("refused once, then accepted") << true;
 }
 
-// The default-restoring sequence writes the sensing block on its own. Without a configuration
-// write running, every refusal of the scanner is a parameter-write failure of the handle; the
-// block is sent again, and only the scanner's acceptance is the sensing write's success.
+// The sensing block written on its own, without a configuration write running: every refusal
+// of the scanner is a parameter-write failure of the handle; the block is sent again, and only
+// the scanner's acceptance is the sensing write's success.
 void TestSafetySensorOperations::sensingWriteOutsideAConfigurationWrite()
 {
     QFETCH(bool, refusedOnce);
