@@ -317,7 +317,6 @@ void TestSensorReadMachine::readAfterAStoppedRead()
 {
     prepare(5, false);
     QVERIFY(PluginsManager::instance()->isReCalculationConfigurationID());
-    m_scanner->shortenReplyTimeout();
     QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
     m_machine->start();
     QVERIFY(finished.wait(TestWaits::eventMs));

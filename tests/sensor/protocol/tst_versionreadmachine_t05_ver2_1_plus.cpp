@@ -2,6 +2,7 @@
 #include "device/link/kserialconnection.h"
 #include "device/replies/safetyprotocolcommand_t05_ver2_3_x.h"
 #include "emulatorlink.h"
+#include "machinetestsupport.h"
 #include "safetyprotocoltestsupport.h"
 #include "scanneremulator.h"
 #include "sensor/protocol/versionreadmachine_t05_ver2_1_plus.h"
@@ -114,12 +115,12 @@ void TestVersionReadMachine::outcomes()
     QFETCH(QStringList, machineSignals);
     QFETCH(int, versionReplies);
 
-    for (const QString &fault : faults) {
+    // The requests the scanner leaves unanswered lapse at once; the answered ones keep the
+    // ample time-out, so a reply late on a loaded machine is never sent for again.
+    PlainSafetyProtocol *protocol = m_protocol.get();
+    lapseUnansweredRequests(*m_emulator, [protocol] { return QList<AbstractProtocol *>{protocol}; });
+    for (const QString &fault : faults)
         QVERIFY(m_emulator->faults().addFromText(fault));
-        // Lost replies are waited out: a short time-out keeps that short.
-        if (fault.startsWith(QLatin1String("silence")))
-            m_protocol->setReplyTimeoutForTests(150);
-    }
     if (!vr31Reply.isEmpty())
         m_emulator->setHandler("VR", [vr31Reply](const QByteArray &) { return QList<QByteArray>{vr31Reply}; });
     attach(serial);
