@@ -143,6 +143,8 @@ private slots:
     void elementsPerModel();
     void valuesOfAnArea();
     void skippedAreasAndRegions();
+    void mutingRegions_data();
+    void mutingRegions();
     void pointResolution_data();
     void pointResolution();
     void emptyTable();
@@ -262,6 +264,39 @@ void TestAbstractXmlSaveManager::skippedAreasAndRegions()
     const int area4 = lines.indexOf(QStringLiteral("Area Type=NormalArea Id=4"));
     QCOMPARE(lines.mid(area4).filter(QStringLiteral("Region Type")),
              (QStringList{"    Region Type=Protection1", "    Region Type=Warning2"}));
+}
+
+void TestAbstractXmlSaveManager::mutingRegions_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("RV") << int(SensorTypeInformation::RV);
+    QTest::newRow("MZC") << int(SensorTypeInformation::MZC);
+}
+
+// With muting on, an area's muting region is written after its protection region, with its
+// outline and no values of its own.
+void TestAbstractXmlSaveManager::mutingRegions()
+{
+    QFETCH(int, model);
+    const auto table = writerTable(model, 2);
+    table->setMutingEnabled(true);
+    AreaObject &area = *table->localArea(1);
+    QVERIFY(area.isMutingEnabled());
+    if (model == SensorTypeInformation::MZC)
+        QVERIFY(area.addRegion(RegionType::WarningRegion));
+    QVERIFY(area.findRegionObject(RegionType::MutingRegion, 0));
+
+    const auto saver = saverFor(model);
+    const QByteArray xml = document(*saver, localAreas(*table));
+    const QStringList lines = outline(xml);
+    const int area1 = lines.indexOf(QStringLiteral("Area Type=NormalArea Id=1"));
+    QVERIFY(area1 > 0);
+    QCOMPARE(lines.mid(area1).filter(QStringLiteral("Region Type")).mid(0, 3),
+             (QStringList{"    Region Type=Protection1", "    Region Type=Muting1", "    Region Type=Warning1"}));
+    const int muting = lines.indexOf(QStringLiteral("    Region Type=Muting1"));
+    QCOMPARE(lines.mid(muting, 4), (QStringList{"    Region Type=Muting1", "      Points", "      Vertices", "    Region Type=Warning1"}));
+    QCOMPARE(regionText(xml, 1, "Muting1", "Points").split(',').size(),
+             area.findRegionObject(RegionType::MutingRegion, 0)->pointCount());
 }
 
 void TestAbstractXmlSaveManager::pointResolution_data()

@@ -219,18 +219,31 @@ private slots:
     void scanSkipCount_data();
     void scanSkipCount();
     void delayDefaults();
+    void emptyElements_data();
+    void emptyElements();
     void delaysOutsideTheSet_data();
     void delaysOutsideTheSet();
     void pointLists_data();
     void pointLists();
     void reductionKeepsDroppedVertices();
     void reductionClearsVerticesUpToNinety();
+    void reductionToQuarterResolution();
     void importFailuresRestoreEveryArea_data();
     void importFailuresRestoreEveryArea();
     void mzcRaisesCounts();
     void mzcTotalRegionLimit();
+    void mzcRecordLimit_data();
+    void mzcRecordLimit();
+    void disabledReferenceRegion_data();
+    void disabledReferenceRegion();
     void numberedLookupTakesTheLastMatch();
     void rvaWarningsFollowTheFirstProtection();
+    void rvaWarningsTakeTheProtectionSettings_data();
+    void rvaWarningsTakeTheProtectionSettings();
+    void rvaMinDetectionWidth_data();
+    void rvaMinDetectionWidth();
+    void normalAreaWithoutId_data();
+    void normalAreaWithoutId();
     void roundTrips_data();
     void roundTrips();
     void referenceOutlineRoundTrips_data();
@@ -365,9 +378,14 @@ void TestXmlFileHandler::scanSkipCount_data()
     QTest::newRow("RV type -1, 2") << RV << -1 << "2" << 2 << 0;
     QTest::newRow("RV type 7, 5") << RV << 7 << "5" << 0 << 0x08;
     QTest::newRow("RV type 1, 5") << RV << 1 << "5" << 0 << 0x01;
+    QTest::newRow("RV type 2, 2") << RV << 2 << "2" << 2 << 0;
+    QTest::newRow("RV type 7, 4") << RV << 7 << "4" << 0 << 0x08;
+    QTest::newRow("RV type 7, 3") << RV << 7 << "3" << 3 << 0;
+    QTest::newRow("RV type 7, -1") << RV << 7 << "-1" << 0 << 0x08;
     QTest::newRow("MZC type 1, 3") << MZC << 1 << "3" << 3 << 0;
     QTest::newRow("MZC type 7, 4") << MZC << 7 << "4" << 0 << 0x08;
     QTest::newRow("RVA -1") << RVA << 7 << "-1" << 0 << 0x08;
+    QTest::newRow("MZC -1") << MZC << 7 << "-1" << 0 << 0x08;
     QTest::newRow("empty") << RVA << 7 << "" << 0 << 0;
     QTest::newRow("letters") << MZC << 7 << "two" << 0 << 0;
 }
@@ -421,6 +439,55 @@ void TestXmlFileHandler::delayDefaults()
     QCOMPARE(area.findRegionObject(RegionType::ProtectionRegion, 1)->offDelay(), offAbsent);
     QCOMPARE(bool(outcome.corrections & 0x02), !(onTaken && emptyTaken && absentTaken));
     QVERIFY(offEmpty != offAbsent || !absentTaken || !emptyTaken);
+}
+
+void TestXmlFileHandler::emptyElements_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("elements");
+    QTest::addColumn<int>("on");
+    QTest::addColumn<int>("off");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<int>("responseTime");
+
+    // An empty element stands for 9 on, 2 off, a tolerance of 100 mm and response time 0.
+    QTest::newRow("on delay") << "Protection1" << "<OnDelay/><OffDelay>3</OffDelay>" << 9 << 3 << -1 << -1;
+    QTest::newRow("warning on delay") << "Warning1" << "<OnDelay></OnDelay><OffDelay>4</OffDelay>" << 9 << 4 << -1 << -1;
+    QTest::newRow("both delays") << "Protection1" << "<OnDelay/><OffDelay/>" << 9 << 2 << -1 << -1;
+    QTest::newRow("reference") << "Reference" << "<Tolerance/><ResponseTime/>" << -1 << -1 << 100 << 0;
+}
+
+// The MZC reads every one of these elements, the reference region's among them.
+void TestXmlFileHandler::emptyElements()
+{
+    QFETCH(QString, region);
+    QFETCH(QString, elements);
+    QFETCH(int, on);
+    QFETCH(int, off);
+    QFETCH(int, tolerance);
+    QFETCH(int, responseTime);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(MZC);
+    const QString record = QStringLiteral("<Regions><Region Type=\"%1\">%2</Region></Regions>").arg(region, elements);
+    const QString xml = region == QLatin1String("Reference")
+        ? QStringLiteral("<Area Type=\"ReferenceArea\">%1</Area>").arg(record)
+        : normalArea(1, record);
+    const Outcome outcome = importFile(*table, MZC, 7, areasFile(dir, xml));
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, 0);
+    if (region == QLatin1String("Reference")) {
+        const RegionObject *reference = table->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0);
+        QVERIFY(reference);
+        QCOMPARE(reference->tolerance(), tolerance);
+        QCOMPARE(reference->responseTime(), responseTime);
+        return;
+    }
+    const int kind = region.startsWith(QLatin1String("Warning")) ? RegionType::WarningRegion : RegionType::ProtectionRegion;
+    const RegionObject *read = table->localArea(1)->findRegionObject(kind, 0);
+    QVERIFY(read);
+    QCOMPARE(read->onDelay(), on);
+    QCOMPARE(read->offDelay(), off);
 }
 
 void TestXmlFileHandler::delaysOutsideTheSet_data()
@@ -572,6 +639,28 @@ void TestXmlFileHandler::reductionClearsVerticesUpToNinety()
     QCOMPARE(region->controlPoints(), (QVector<int>{4}));
 }
 
+// Into a region of quarter resolution every fourth entry is kept: a vertex on any of the three
+// entries between two kept ones moves to the next kept entry.
+void TestXmlFileHandler::reductionToQuarterResolution()
+{
+    QTemporaryDir dir;
+    const auto table = readerTable(MZC);
+    QStringList points;
+    for (int i = 0; i < 1081; ++i)
+        points.append(QString::number(1000 + i));
+    // 5 lies between kept entries 4 and 8, 10 between 8 and 12.
+    const QString xml = normalArea(1, QStringLiteral("<Regions><Region Type=\"Protection1\"><Points>%1</Points><Vertices>0,5,10,1080</Vertices></Region></Regions>").arg(points.join(',')));
+    table->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0)->setResolution(1.0);
+    QCOMPARE(importFile(*table, MZC, 7, areasFile(dir, xml)).errors, 0);
+    const RegionObject *region = table->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+    QCOMPARE(region->pointCount(), 271);
+    QCOMPARE(region->controlPoints(), (QVector<int>{0, 2, 3, 270}));
+    QCOMPARE(region->point(1).distance, 1004);
+    QCOMPARE(region->point(2).distance, 1008);
+    QCOMPARE(region->point(3).distance, 1012);
+    QCOMPARE(region->point(270).distance, 2080);
+}
+
 void TestXmlFileHandler::importFailuresRestoreEveryArea_data()
 {
     QTest::addColumn<int>("model");
@@ -720,6 +809,63 @@ void TestXmlFileHandler::mzcTotalRegionLimit()
     QVERIFY(sameTexts(contents(*table), before));
 }
 
+void TestXmlFileHandler::mzcRecordLimit_data()
+{
+    QTest::addColumn<bool>("muting");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("errors");
+
+    QTest::newRow("5 without muting") << false << 5 << 0;
+    QTest::newRow("6 without muting") << false << 6 << 0x02;
+    QTest::newRow("6 with muting") << true << 6 << 0;
+    QTest::newRow("10 with muting") << true << 10 << 0;
+    QTest::newRow("11 with muting") << true << 11 << 0x02;
+}
+
+// An MZC area takes five region records, ten with muting; beyond that none of them.
+void TestXmlFileHandler::mzcRecordLimit()
+{
+    QFETCH(bool, muting);
+    QFETCH(int, records);
+    QFETCH(int, errors);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(MZC);
+    table->setMutingEnabled(muting);
+    QCOMPARE(table->localArea(1)->isMutingEnabled(), muting);
+    // Of the records of one number the last applies.
+    const QString regions = QString(QStringLiteral("<Region Type=\"Protection1\"/>")).repeated(records - 1)
+        + QStringLiteral("<Region Type=\"Protection1\"><Points>0,1200</Points><Vertices>1</Vertices></Region>");
+    const Outcome outcome = importFile(*table, MZC, 7, areasFile(dir, normalArea(1, QStringLiteral("<Regions>%1</Regions>").arg(regions))));
+    QCOMPARE(outcome.errors, errors);
+    if (errors == 0)
+        QCOMPARE(table->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0)->point(1).distance, 1200);
+}
+
+void TestXmlFileHandler::disabledReferenceRegion_data()
+{
+    referenceOutlineRoundTrips_data();
+}
+
+// A reference record for a reference region that is switched off fails the import, whatever
+// the model.
+void TestXmlFileHandler::disabledReferenceRegion()
+{
+    QFETCH(int, model);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    drawEverything(*table);
+    table->localArea(0)->findRegionObject(RegionType::ReferenceRegion, 0)->setEnabled(false);
+    QVERIFY(table->localArea(0)->isEnabled());
+    const QStringList before = contents(*table);
+    const QString xml = QStringLiteral("<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\">"
+                                       "<Points>0,900,900</Points><Vertices>1,2</Vertices></Region></Regions></Area>");
+    const Outcome outcome = importFile(*table, model, 7, areasFile(dir, xml));
+    QCOMPARE(outcome.errors, 0x02);
+    QVERIFY(sameTexts(contents(*table), before));
+}
+
 void TestXmlFileHandler::numberedLookupTakesTheLastMatch()
 {
     QTemporaryDir dir;
@@ -776,6 +922,137 @@ void TestXmlFileHandler::rvaWarningsFollowTheFirstProtection()
         fresh->setOffDelay(5);
         const RegionObject *warning = area.findRegionObject(RegionType::WarningRegion, 0);
         QCOMPARE(warning->offDelay(), compatible ? protection->offDelay() : fresh->offDelay());
+    }
+}
+
+void TestXmlFileHandler::rvaWarningsTakeTheProtectionSettings_data()
+{
+    QTest::addColumn<bool>("compatible");
+    QTest::newRow("own delays") << false;
+    QTest::newRow("RV compatible") << true;
+}
+
+// Every warning region of an imported RVA area takes the detection width of the first protection
+// region, and in the RV-compatible mode its delays too; none keeps a rain filter, and the
+// protection region's outline is held within the range of its new width.
+void TestXmlFileHandler::rvaWarningsTakeTheProtectionSettings()
+{
+    QFETCH(bool, compatible);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(RVA);
+    table->setMasterSlave_RVCompatibleModeEnabled(compatible);
+    AreaObject &area = *table->localArea(1);
+    QVERIFY(area.warningCount() >= 2);
+    for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i)
+        area.regionObjectAt(i)->setRainFilterEnable(true);
+    QCOMPARE(area.findRegionObject(RegionType::WarningRegion, 1)->minDetectionWidth(), 3);
+    const QString xml = normalArea(1, QStringLiteral(
+        "<Regions><Region Type=\"Protection1\"><OnDelay>12</OnDelay><OffDelay>3</OffDelay>"
+        "<MinDetectionWidth>1</MinDetectionWidth><Points>0,4000,1000</Points><Vertices>1,2</Vertices></Region>"
+        "<Region Type=\"Warning1\"><OnDelay>20</OnDelay><OffDelay>7</OffDelay></Region></Regions>"));
+    const Outcome outcome = importFile(*table, RVA, 7, areasFile(dir, xml));
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, 0);
+
+    const RegionObject *protection = area.findRegionObject(RegionType::ProtectionRegion, 0);
+    QCOMPARE(protection->minDetectionWidth(), 1);
+    QVERIFY(!protection->isRainFilterEnabled());
+    // Width 1 without the rain filter reaches 3300 mm.
+    QCOMPARE(protection->maxRange(), 3300.0);
+    QCOMPARE(protection->point(1).distance, 3300);
+    QCOMPARE(protection->point(2).distance, 1000);
+    QCOMPARE(protection->onDelay(), 12);
+    QCOMPARE(protection->offDelay(), 3);
+    for (int id = 0; id < area.warningCount(); ++id) {
+        const RegionObject *warning = area.findRegionObject(RegionType::WarningRegion, id);
+        QVERIFY(warning);
+        QCOMPARE(warning->minDetectionWidth(), 1);
+        QVERIFY(!warning->isRainFilterEnabled());
+        if (compatible) {
+            QCOMPARE(warning->onDelay(), 12);
+            QCOMPARE(warning->offDelay(), 3);
+        }
+    }
+    if (!compatible) {
+        const RegionObject *first = area.findRegionObject(RegionType::WarningRegion, 0);
+        QCOMPARE(first->onDelay(), 20);
+        QCOMPARE(first->offDelay(), 7);
+    }
+}
+
+void TestXmlFileHandler::rvaMinDetectionWidth_data()
+{
+    QTest::addColumn<QString>("element"); // the whole element, or none
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("range"); // without the rain filter
+    QTest::addColumn<int>("corrections");
+
+    QTest::newRow("0") << "<MinDetectionWidth>0</MinDetectionWidth>" << 0 << 2100.0 << 0;
+    QTest::newRow("4") << "<MinDetectionWidth>4</MinDetectionWidth>" << 4 << 2800.0 << 0;
+    QTest::newRow("5") << "<MinDetectionWidth>5</MinDetectionWidth>" << 2 << 5300.0 << 0x10;
+    QTest::newRow("-1") << "<MinDetectionWidth>-1</MinDetectionWidth>" << 2 << 5300.0 << 0x10;
+    QTest::newRow("empty element") << "<MinDetectionWidth/>" << 2 << 5300.0 << 0;
+    QTest::newRow("absent") << "" << 2 << 5300.0 << 0;
+    QTest::newRow("letters") << "<MinDetectionWidth>two</MinDetectionWidth>" << 0 << 2100.0 << 0;
+}
+
+// The table's regions have width 3 before the import: what the file gives, or 2, takes its place
+// in the protection region and every warning region, and the protection range follows it.
+void TestXmlFileHandler::rvaMinDetectionWidth()
+{
+    QFETCH(QString, element);
+    QFETCH(int, width);
+    QFETCH(double, range);
+    QFETCH(int, corrections);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(RVA);
+    const QString xml = normalArea(2, QStringLiteral("<Regions><Region Type=\"Protection1\"><OnDelay>11</OnDelay>"
+                                                     "<OffDelay>7</OffDelay>%1</Region></Regions>").arg(element));
+    const Outcome outcome = importFile(*table, RVA, 7, areasFile(dir, xml));
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, corrections);
+    const AreaObject &area = *table->localArea(2);
+    const RegionObject *protection = area.findRegionObject(RegionType::ProtectionRegion, 0);
+    QCOMPARE(protection->minDetectionWidth(), width);
+    QCOMPARE(protection->maxRange(), range);
+    QVERIFY(area.warningCount() > 0);
+    for (int id = 0; id < area.warningCount(); ++id)
+        QCOMPARE(area.findRegionObject(RegionType::WarningRegion, id)->minDetectionWidth(), width);
+}
+
+void TestXmlFileHandler::normalAreaWithoutId_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("RV") << RV;
+    QTest::newRow("MZC") << MZC;
+    QTest::newRow("RVA") << RVA;
+}
+
+// A normal area without its number belongs to no row: it is passed over, the import goes on and
+// the numbered area is taken.
+void TestXmlFileHandler::normalAreaWithoutId()
+{
+    QFETCH(int, model);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    drawEverything(*table);
+    const QString xml = QStringLiteral("<Area Type=\"NormalArea\"><AreaComment>Lost</AreaComment><ScanSkipCount>1</ScanSkipCount>"
+                                       "<Regions><Region Type=\"Protection1\"><Points>0,800</Points></Region></Regions></Area>")
+        + normalArea(2, QStringLiteral("<AreaComment>Kept</AreaComment><ScanSkipCount>2</ScanSkipCount>"));
+    const Outcome outcome = importFile(*table, model, 7, areasFile(dir, xml));
+    QVERIFY(outcome.parsed);
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, 0);
+    QCOMPARE(table->localArea(2)->comment(), QStringLiteral("Kept"));
+    QCOMPARE(table->localArea(2)->scanSkipCount(), 2);
+    for (int row : {1, 3}) {
+        const AreaObject &area = *table->localArea(row);
+        QVERIFY(area.comment().isEmpty());
+        QCOMPARE(area.scanSkipCount(), 0);
+        QCOMPARE(area.findRegionObject(RegionType::ProtectionRegion, 0)->point(1).distance, 0);
     }
 }
 
