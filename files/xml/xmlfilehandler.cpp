@@ -175,6 +175,9 @@ bool XmlFileHandler::startElement(const QString &namespaceURI, const QString &lo
         m_rootSeen = true;
     }
     if (m_inRoot) {
+        // An element's text starts with the element: the text of an earlier element of that
+        // name that nothing took (one that stands where its value is not read) is no part of it.
+        m_texts.remove(qName);
         m_stack.append(qName);
         startStep(qName, attributes);
     }

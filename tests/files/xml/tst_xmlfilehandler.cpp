@@ -244,6 +244,9 @@ private slots:
     void rvaMinDetectionWidth();
     void normalAreaWithoutId_data();
     void normalAreaWithoutId();
+    void areaOutsideAreas();
+    void strayElementsLeaveNoText_data();
+    void strayElementsLeaveNoText();
     void roundTrips_data();
     void roundTrips();
     void referenceOutlineRoundTrips_data();
@@ -1054,6 +1057,68 @@ void TestXmlFileHandler::normalAreaWithoutId()
         QCOMPARE(area.scanSkipCount(), 0);
         QCOMPARE(area.findRegionObject(RegionType::ProtectionRegion, 0)->point(1).distance, 0);
     }
+}
+
+// An area outside "Areas" is no area of the file: at most its number is checked, nothing of it
+// is taken.
+void TestXmlFileHandler::areaOutsideAreas()
+{
+    QTemporaryDir dir;
+    const auto table = readerTable(RV);
+    const QString xml = QStringLiteral("</Areas><Area Type=\"NormalArea\" Id=\"1\"><AreaComment>Out</AreaComment>"
+                                       "<ScanSkipCount>2</ScanSkipCount><Regions><Region Type=\"Protection1\">"
+                                       "<Points>0,800</Points></Region></Regions></Area><Areas>")
+        + normalArea(2, QStringLiteral("<AreaComment>In</AreaComment>"));
+    const Outcome outcome = importFile(*table, RV, 7, areasFile(dir, xml));
+    QVERIFY(outcome.parsed);
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, 0);
+    const AreaObject &outside = *table->localArea(1);
+    QVERIFY(outside.comment().isEmpty());
+    QCOMPARE(outside.scanSkipCount(), 0);
+    QCOMPARE(outside.findRegionObject(RegionType::ProtectionRegion, 0)->point(1).distance, 0);
+    QCOMPARE(table->localArea(2)->comment(), QStringLiteral("In"));
+}
+
+void TestXmlFileHandler::strayElementsLeaveNoText_data()
+{
+    QTest::addColumn<QString>("stray");
+    QTest::addColumn<QString>("elements");
+    QTest::addColumn<int>("on");
+    QTest::addColumn<int>("off");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+
+    const QString points = QStringLiteral("<Points>900,800</Points><Vertices>0,1</Vertices>");
+    // The region's element of the same name comes first.
+    QTest::newRow("off delay") << "<OffDelay>1</OffDelay>" << "<OffDelay>2</OffDelay><OnDelay>12</OnDelay>" + points << 12 << 2 << 900 << 800;
+    QTest::newRow("empty on delay") << "<OnDelay>3</OnDelay>" << "<OnDelay/><OffDelay>4</OffDelay>" + points << 9 << 4 << 900 << 800;
+    QTest::newRow("points") << "<Points>1,2</Points>" << points + "<OnDelay>12</OnDelay><OffDelay>4</OffDelay>" << 12 << 4 << 900 << 800;
+}
+
+// An element of a region's value that stands in the area outside its regions is taken by no
+// region: the region's own element of that name gives the region its value.
+void TestXmlFileHandler::strayElementsLeaveNoText()
+{
+    QFETCH(QString, stray);
+    QFETCH(QString, elements);
+    QFETCH(int, on);
+    QFETCH(int, off);
+    QFETCH(int, first);
+    QFETCH(int, second);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(MZC);
+    const QString xml = normalArea(1, stray + QStringLiteral("<Regions><Region Type=\"Protection1\">%1</Region></Regions>").arg(elements));
+    const Outcome outcome = importFile(*table, MZC, 7, areasFile(dir, xml));
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(outcome.corrections, 0);
+    const RegionObject *region = table->localArea(1)->findRegionObject(RegionType::ProtectionRegion, 0);
+    QCOMPARE(region->onDelay(), on);
+    QCOMPARE(region->offDelay(), off);
+    QCOMPARE(region->point(0).distance, first);
+    QCOMPARE(region->point(1).distance, second);
+    QCOMPARE(region->controlPoints(), (QVector<int>{0, 1}));
 }
 
 void TestXmlFileHandler::roundTrips_data()
