@@ -3,9 +3,15 @@
 #include "files/common/fileerrorresponse.h"
 #include "files/project/isafetyprojectfile.h"
 #include "files/common/linescrambler.h"
+#include "definitionfixture.h"
+#include "model/areas/areaobject.h"
+#include "model/regions/regionobject.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +85,45 @@ int Reports::notValidCount() const
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+namespace {
+
+QJsonArray onDelayModel(int count)
+{
+    return QJsonArray{ QJsonObject{ { "name", "OnDelay" }, { "default_value", 2 },
+                                    { "values", QJsonObject{ { "items_count", count } } } } };
+}
+
+} // namespace
+
+bool writeMasterSlaveProfile(const QString &folder, bool check60ms)
+{
+    const QDir dir(folder);
+    const auto dataFile = [](int count) { return QJsonDocument(QJsonObject{ { "Data", onDelayModel(count) } }).toJson(); };
+    return writeDefinitionFile(dir.filePath("SensorList.set"), R"({"sensor_models": [{"value": 0, "product": "P"}], "default_model": 0})")
+        && writeDefinitionFile(dir.filePath("P/VersionList.set"), R"({"version_settings": {"versions": [{"value": 0, "versionFile": "V0"}]}})")
+        && writeDefinitionFile(dir.filePath("P/V0.set"), QByteArray(R"({"ResponseTime": {"MS60msCheck": )")
+                                   + (check60ms ? "true" : "false") + R"(, "Times": [
+               {"ResponseType": 0, "Files": [{"skipCount": 0, "skipCountFile": "Single"}]},
+               {"ResponseType": 1, "Files": [{"skipCount": 0, "skipCountFile": "MasterSlave"}]}]}})")
+        && writeDefinitionFile(dir.filePath("P/Single.set"), dataFile(31))
+        && writeDefinitionFile(dir.filePath("P/MasterSlave.set"), dataFile(4));
+}
+
+int onDelayCount(const AreaObject &area)
+{
+    int count = -1;
+    for (int i = 0; i < area.regionCount(AreaObject::AllRegions); ++i) {
+        const RegionObject *region = area.regionObjectAt(i);
+        if (!region || !region->isEnabled() || region->parametersModel().isEmpty())
+            continue;
+        const int own = region->parametersModel().at(0).toObject().value("values").toObject().value("items_count").toInt(-1);
+        if (count != -1 && own != count)
+            return -1;
+        count = own;
+    }
+    return count;
 }
 
 } // namespace ProjectFileFixture

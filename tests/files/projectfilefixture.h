@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class AreaObject;
 class ISafetyProjectFile;
 class QSignalSpy;
 
@@ -37,5 +38,14 @@ private:
 
 // Names of the files in a folder (hidden ones included): a save leaves no temporary file.
 QStringList folderEntries(const QString &folder);
+
+// Writes into the folder a product profile whose regions take a parameter model of 31 on
+// delays as a single scanner and one of 4 under the master/slave condition, with or without the
+// 60 ms check. False when a file cannot be written.
+bool writeMasterSlaveProfile(const QString &folder, bool check60ms);
+
+// The on delay count of the parameter models the enabled regions of the area show (which of the
+// profile's models they took); -1 when they differ or none shows one.
+int onDelayCount(const AreaObject &area);
 
 } // namespace ProjectFileFixture

@@ -12,6 +12,8 @@
 #include "projectfilefixture.h"
 #include "areatestsupport.h"
 
+#include <QScopeGuard>
+
 #include <memory>
 
 using namespace ProjectFileFixture;
@@ -182,6 +184,53 @@ private slots:
                             "ZType=1:Id=-2147483648:Enabled=1:Points=1,400|1,500\n", table, areas));
         QCOMPARE(areas.size(), 2);
         QCOMPARE(AreaTestSupport::vertexText(areas.at(1)->findRegionObject(RegionType::WarningRegion, 0), 2), QStringLiteral("1,400|1,500"));
+    }
+
+    void masterSlaveResponseTimes_data()
+    {
+        QTest::addColumn<bool>("check60ms");
+        QTest::addColumn<QByteArray>("masterSlave");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<int>("onDelays");
+
+        // Master/slave on without the 60 ms check: the master/slave models, for master and slave.
+        QTest::newRow("single scanner") << false << QByteArray("MASTERSLAVE=0\n") << true << 31;
+        QTest::newRow("master") << false << QByteArray("MASTERSLAVE=1\nCurrentDevice=0\nSlaveOutputsUsed=1\n") << false << 4;
+        QTest::newRow("slave without own outputs") << false << QByteArray("MASTERSLAVE=1\nCurrentDevice=1\nSlaveOutputsUsed=0\n") << false << 4;
+        // With the check, only a slave that does not use its own outputs.
+        QTest::newRow("60 ms, slave with own outputs") << true << QByteArray("MASTERSLAVE=1\nCurrentDevice=2\nSlaveOutputsUsed=1\n") << false << 31;
+        QTest::newRow("60 ms, slave without own outputs") << true << QByteArray("MASTERSLAVE=1\nCurrentDevice=2\nSlaveOutputsUsed=0\n") << false << 4;
+    }
+
+    // The regions of an opened project show the response times of the project's master/slave
+    // mode, whatever mode the application was in before.
+    void masterSlaveResponseTimes()
+    {
+        QFETCH(bool, check60ms);
+        QFETCH(QByteArray, masterSlave);
+        QFETCH(bool, before);
+        QFETCH(int, onDelays);
+
+        QTemporaryDir profile;
+        QVERIFY(writeMasterSlaveProfile(profile.path(), check60ms));
+        PluginsManager::destroyInstance();
+        PluginsManager::setPluginsFolderOverride(profile.path());
+        const auto restore = qScopeGuard([] {
+            PluginsManager::destroyInstance();
+            PluginsManager::setPluginsFolderOverride(QString());
+        });
+        PluginsManager::instance()->setMasterSlaveEnabled(before);
+        PluginsManager::instance()->setCurrentDevice(0);
+        PluginsManager::instance()->setSlaveOutputsUsed(true);
+
+        AreaTableModel table;
+        QVector<QSharedPointer<AreaObject>> areas;
+        QVERIFY(readAreasOf("[MasterSlave]\n" + masterSlave + "[Areas]\nArea=0|Type=1|Enabled=1|\nArea=1|Type=2|Enabled=1|\n"
+                            "ZType=0:Id=1:Enabled=1:Points=1,400|1,500\nArea=2|Type=2|Enabled=1|\n"
+                            "ZType=0:Id=1:Enabled=1:Points=1,600|1,700\n", table, areas));
+        QCOMPARE(areas.size(), 3);
+        for (int row = 1; row < 3; ++row)
+            QCOMPARE(onDelayCount(*areas.at(row)), onDelays);
     }
 
     void laserOffArea_data()

@@ -4,6 +4,7 @@
 #include "files/project/safetyprojectfile05.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/records/generalsetting.h"
+#include "model/records/masterslavesetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
 #include "areatablefixture.h"
@@ -11,6 +12,8 @@
 #include "model/areas/areatablemodel.h"
 #include "projectfilefixture.h"
 #include "emulatorframing.h"
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -653,6 +656,78 @@ private slots:
         QVERIFY(reports.codes().contains(FileErrorResponse::FileCannotBeOpened));
         QVERIFY(!reports.messages().filter(QStringLiteral("MiB")).isEmpty());
         QFile::remove(path);
+    }
+
+    void masterSlaveResponseTimes_data()
+    {
+        QTest::addColumn<bool>("check60ms");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("outputsUsed");
+        QTest::addColumn<int>("onDelays");
+
+        // Master/slave on without the 60 ms check: the master/slave models, for master and slave.
+        QTest::newRow("single scanner") << false << false << 0 << true << 31;
+        QTest::newRow("master") << false << true << 0 << true << 4;
+        QTest::newRow("slave without own outputs") << false << true << 1 << false << 4;
+        // With the check, only a slave that does not use its own outputs.
+        QTest::newRow("60 ms, master") << true << true << 0 << true << 31;
+        QTest::newRow("60 ms, slave with own outputs") << true << true << 2 << true << 31;
+        QTest::newRow("60 ms, slave without own outputs") << true << true << 2 << false << 4;
+    }
+
+    // The regions of an opened project show the response times of the project's master/slave
+    // mode, whatever mode the application was in before.
+    void masterSlaveResponseTimes()
+    {
+        QFETCH(bool, check60ms);
+        QFETCH(bool, enabled);
+        QFETCH(int, device);
+        QFETCH(bool, outputsUsed);
+        QFETCH(int, onDelays);
+
+        QTemporaryDir profile;
+        QVERIFY(writeMasterSlaveProfile(profile.path(), check60ms));
+        PluginsManager::destroyInstance();
+        PluginsManager::setPluginsFolderOverride(profile.path());
+        const auto restore = qScopeGuard([] {
+            PluginsManager::destroyInstance();
+            PluginsManager::setPluginsFolderOverride(QString());
+        });
+
+        const QString path = tempPath(QStringLiteral("masterslave.rwm"));
+        {
+            AreaTableModel table;
+            AreaTableFixture::setUp(table, 3);
+            for (int row = 0; row < 3; ++row) {
+                table.localArea(row)->setEnabled(true);
+                AreaTableFixture::fillRegion(*table.localArea(row), 0, 1200);
+            }
+            SafetySensorSettings settings;
+            settings.masterSlaveSetting()->setEnabled(enabled);
+            settings.masterSlaveSetting()->setCurrentDevice(device);
+            settings.masterSlaveSetting()->setSlaveOutputsUsed(outputsUsed);
+            SafetyProjectFile05 file(SafetyProjectFile05::WriteMode);
+            QVERIFY(file.open(path, false));
+            file.writeSettings(&settings);
+            file.writeAreaModel(&table, false);
+            QVERIFY(file.close());
+        }
+
+        // The application was in the other mode before the project is opened.
+        PluginsManager::instance()->setMasterSlaveEnabled(!enabled);
+        PluginsManager::instance()->setCurrentDevice(0);
+        PluginsManager::instance()->setSlaveOutputsUsed(true);
+        SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
+        AreaTableModel target;
+        AreaTableFixture::setUp(target, 1);
+        reader.setAreaModel(&target);
+        QVERIFY(reader.open(path, false));
+        QVERIFY(reader.readSettings());
+        const QVector<QSharedPointer<AreaObject>> read = reader.readAreas();
+        QCOMPARE(read.size(), 3);
+        for (int row = 1; row < 3; ++row)
+            QCOMPARE(onDelayCount(*read.at(row)), onDelays);
     }
 
     void hostileBytesNeverCrash()
