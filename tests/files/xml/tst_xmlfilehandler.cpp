@@ -232,10 +232,13 @@ private slots:
     void importFailuresRestoreEveryArea();
     void mzcRaisesCounts();
     void mzcTotalRegionLimit();
+    void mzcTotalCountsEveryKind();
     void mzcRecordLimit_data();
     void mzcRecordLimit();
     void disabledReferenceRegion_data();
     void disabledReferenceRegion();
+    void disabledRegion_data();
+    void disabledRegion();
     void numberedLookupTakesTheLastMatch();
     void rvaWarningsFollowTheFirstProtection();
     void rvaWarningsTakeTheProtectionSettings_data();
@@ -348,6 +351,10 @@ void TestXmlFileHandler::commentFilter_data()
     // The area's text form has no room for its separators.
     QTest::newRow("MZC separators") << MZC << 7 << "a=b|c" << "abc" << 0x04;
     QTest::newRow("RV 2.4 separators") << RV << 7 << "a=b|c" << "abc" << 0x04;
+    // The ends of each range stay, the characters next to them go.
+    QTest::newRow("RV 2.1 range ends") << RV << 3 << "/0:9@A[Z`a{z" << "09AZaz" << 0x04;
+    QTest::newRow("RV 2.1 range ends only") << RV << 3 << "09AZaz" << "09AZaz" << 0;
+    QTest::newRow("MZC tilde") << MZC << 7 << "~Ab~" << "~Ab~" << 0;
 }
 
 void TestXmlFileHandler::commentFilter()
@@ -864,6 +871,64 @@ void TestXmlFileHandler::disabledReferenceRegion()
     const QStringList before = contents(*table);
     const QString xml = QStringLiteral("<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\">"
                                        "<Points>0,900,900</Points><Vertices>1,2</Vertices></Region></Regions></Area>");
+    const Outcome outcome = importFile(*table, model, 7, areasFile(dir, xml));
+    QCOMPARE(outcome.errors, 0x02);
+    QVERIFY(sameTexts(contents(*table), before));
+}
+
+// The region budget counts warning regions as well as protection regions.
+void TestXmlFileHandler::mzcTotalCountsEveryKind()
+{
+    QTemporaryDir dir;
+    const int rows = 37;
+    const auto table = readerTable(MZC, rows);
+    QString areas;
+    const QString five = QStringLiteral("<Region Type=\"Protection1\"/><Region Type=\"Protection2\"/><Region Type=\"Protection3\"/>"
+                                        "<Region Type=\"Warning1\"/><Region Type=\"Warning2\"/>");
+    for (int id = 1; id <= 35; ++id)
+        areas += normalArea(id, QStringLiteral("<Regions>%1</Regions>").arg(five));
+    // 35 areas of 5 regions and area 36 with the protection region of a cleared area: 176.
+    Outcome outcome = importFile(*table, MZC, 7, areasFile(dir, areas));
+    QCOMPARE(outcome.errors, 0);
+    QCOMPARE(table->localArea(35)->warningCount(), 2);
+
+    // A warning region more in area 36: 177.
+    const QStringList before = contents(*table);
+    areas += normalArea(36, QStringLiteral("<Regions><Region Type=\"Warning1\"/></Regions>"));
+    outcome = importFile(*table, MZC, 7, areasFile(dir, areas));
+    QCOMPARE(outcome.errors, 0x02);
+    QVERIFY(sameTexts(contents(*table), before));
+}
+
+void TestXmlFileHandler::disabledRegion_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("record");
+
+    QTest::newRow("RV protection") << RV << int(RegionType::ProtectionRegion) << "Protection1";
+    QTest::newRow("RV warning") << RV << int(RegionType::WarningRegion) << "Warning1";
+    QTest::newRow("RVA protection") << RVA << int(RegionType::ProtectionRegion) << "Protection1";
+    QTest::newRow("RVA warning") << RVA << int(RegionType::WarningRegion) << "Warning1";
+}
+
+// A record for a region that is switched off fails the import: the outline is not taken
+// without a word.
+void TestXmlFileHandler::disabledRegion()
+{
+    QFETCH(int, model);
+    QFETCH(int, kind);
+    QFETCH(QString, record);
+
+    QTemporaryDir dir;
+    const auto table = readerTable(model);
+    drawEverything(*table);
+    RegionObject *region = table->localArea(1)->findRegionObject(kind, 0);
+    QVERIFY(region);
+    region->setEnabled(false);
+    const QStringList before = contents(*table);
+    const QString xml = normalArea(1, QStringLiteral("<Regions><Region Type=\"%1\"><Points>0,900,900</Points>"
+                                                     "<Vertices>1,2</Vertices></Region></Regions>").arg(record));
     const Outcome outcome = importFile(*table, model, 7, areasFile(dir, xml));
     QCOMPARE(outcome.errors, 0x02);
     QVERIFY(sameTexts(contents(*table), before));
