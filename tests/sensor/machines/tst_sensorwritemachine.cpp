@@ -243,6 +243,7 @@ void TestSensorWriteMachine::endsWhenNothingIsInFlight_data()
     QTest::addColumn<QByteArray>("lastRequest");
     QTest::addColumn<int>("sent"); // times the silenced request went out
     QTest::addColumn<bool>("linkError");
+    QTest::addColumn<QByteArray>("awaited"); // a request left unanswered as the link closes
 
     const QStringList written = {"started", "parameters ok", "reference ok", "protection ok", "warning ok",
                                  "muting ok"};
@@ -250,14 +251,18 @@ void TestSensorWriteMachine::endsWhenNothingIsInFlight_data()
     // is harmless either way and leaves no flash write open.
     QTest::newRow("end request unanswered")
         << QByteArray("FE00") << (written + QStringList{"finished(2)", "end failed"}) << QByteArray("FE02")
-        << AbstractProtocol::defaultMaxRetryCount << false;
+        << AbstractProtocol::defaultMaxRetryCount << false << QByteArray();
     // The scanner restarts on the confirmation: the link goes with the lost reply, and with
     // it anything that could be discarded.
     QTest::newRow("confirmation lost in the restart")
         << QByteArray("FE01") << (written + QStringList{"finished(0)", "end failed"}) << QByteArray("FE01") << 1
-        << true;
+        << true << QByteArray();
     QTest::newRow("link closed before the start")
-        << QByteArray() << QStringList{"start failed"} << QByteArray() << 0 << true;
+        << QByteArray() << QStringList{"start failed"} << QByteArray() << 0 << true << QByteArray();
+    // The engine still waits for the answer of a request sent before the link went: the
+    // start request that cannot go out is no request on its way all the same.
+    QTest::newRow("link closed with an earlier request unanswered")
+        << QByteArray() << QStringList{"start failed"} << QByteArray("CC00") << 0 << true << QByteArray("CC00");
 }
 
 // A request given up after the retry limit, one that never reached the link, or one whose
@@ -269,13 +274,21 @@ void TestSensorWriteMachine::endsWhenNothingIsInFlight()
     QFETCH(QByteArray, lastRequest);
     QFETCH(int, sent);
     QFETCH(bool, linkError);
+    QFETCH(QByteArray, awaited);
     QStringList errorHeaders;
     startWrite(false, [&](EmulatedScanner &scanner) {
         QObject::connect(scanner.protocol.get(), &AbstractProtocol::error,
                          [&](const QString &header) { errorHeaders << header; });
-        if (silenced.isEmpty())
+        if (silenced.isEmpty()) {
+            if (!awaited.isEmpty()) {
+                scanner.emulator->faults().addOnCommand(awaited, EmulatorFaults::Kind::Silence,
+                                                        EmulatorFaults::untilCleared);
+                scanner.protocol->enqueueCommand(awaited);
+                QTRY_COMPARE(scanner.requests(), QList<QByteArray>{awaited});
+                QCOMPARE(scanner.protocol->awaitingList(), QList<QByteArray>{awaited});
+            }
             scanner.link->close();
-        else {
+        } else {
             scanner.lapseUnansweredRequests();
             scanner.emulator->faults().addOnCommand(silenced, EmulatorFaults::Kind::Silence,
                                                     EmulatorFaults::untilCleared);
