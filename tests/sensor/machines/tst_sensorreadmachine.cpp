@@ -35,6 +35,7 @@ private slots:
     void areaSequenceKeptFromTheLastBlock_data();
     void areaSequenceKeptFromTheLastBlock();
     void readAfterAStoppedRead();
+    void clearedReadEndsThere();
 
 private:
     void prepare(int versionType, bool serial);
@@ -191,8 +192,11 @@ void TestSensorReadMachine::readsWholeConfiguration()
         QCOMPARE(read->ipAddressSetting()->subnetMask(), QStringLiteral("255.255.240.0"));
         QCOMPARE(read->ipAddressSetting()->defaultGateway(), QStringLiteral("10.1.2.254"));
     }
-    // The result holds the protocol's own records.
+    // The result holds the protocol's own records, those of every protection too.
     QCOMPARE(m_machine->settings()->generalSetting(), protocol->sensorSettings()->generalSetting());
+    QCOMPARE(read->edmSettings(), protocol->sensorSettings()->edmSettings());
+    QCOMPARE(read->interlockSettings(), protocol->sensorSettings()->interlockSettings());
+    QCOMPARE(read->mutingSettings(), protocol->sensorSettings()->mutingSettings());
 
     // Ethernet reads pause before every request; serial reads never do; both end at 0.
     QCOMPARE(intervals, QVector<int>(requests.size(), pause).toList());
@@ -339,6 +343,37 @@ void TestSensorReadMachine::readAfterAStoppedRead()
     QVERIFY(m_machine->isSucceeded());
     QCOMPARE(m_machine->settings()->generalSetting()->configurationID(), identifier);
     QCOMPARE(m_machine->settings()->generalSetting()->configurationIDNotFull(), shortIdentifier);
+}
+
+// A read cleared from outside ends there, not succeeded: the reads it still had queued never
+// go out, and the protocol is left as after any other ended read.
+void TestSensorReadMachine::clearedReadEndsThere()
+{
+    prepare(7, false);
+    SafetyProtocol_t05 *protocol = m_scanner->protocol.get();
+    bool cleared = false;
+    connect(m_scanner->emulator.get(), &ScannerEmulator::requestReceived, this, [&] {
+        if (!cleared && m_scanner->requests().size() == 3) {
+            cleared = true;
+            emit m_machine->errorStateCleared();
+        }
+    });
+    QSignalSpy finished(m_machine.get(), &QStateMachine::finished);
+    m_machine->start();
+    QVERIFY(finished.wait(TestWaits::eventMs));
+    QVERIFY(cleared);
+    QVERIFY(!m_machine->isSucceeded());
+    QVERIFY(!protocol->isRecording());
+    QVERIFY(protocol->recordedReplies().isEmpty());
+    QCOMPARE(protocol->commandInterval(), 0);
+
+    // A marker request answered now comes after everything the read sent.
+    QVERIFY(m_scanner->roundTripMarker());
+    QList<QByteArray> requests = m_scanner->requests();
+    QCOMPARE(requests.takeLast(), QByteArray("CC00"));
+    QCOMPARE(requests.size(), 3);
+    for (const QByteArray &request : qAsConst(requests))
+        QVERIFY2(request.startsWith("SR"), request.constData());
 }
 
 QTEST_GUILESS_MAIN(TestSensorReadMachine)
