@@ -17,6 +17,7 @@ private slots:
     void emptyRequestEndsInError();
     void retryLimitEndsInError();
     void closedLinkEndsInError();
+    void blocksOfAnEarlierRunNeverVerify_data();
     void blocksOfAnEarlierRunNeverVerify();
     void withdrawnExchangeSendsNothing_data();
     void withdrawnExchangeSendsNothing();
@@ -180,10 +181,27 @@ void TestSingleCommandMachine::closedLinkEndsInError()
     QVERIFY(scanner.requests().isEmpty());
 }
 
-// A second run whose "write" is answered without an echo (a read request in its place) must
-// not pass on the echo and read-back the first run left behind.
+void TestSingleCommandMachine::blocksOfAnEarlierRunNeverVerify_data()
+{
+    // The requests of the second run swapped for ones whose replies carry no block of their
+    // step's kind ("CC00" carries none at all), and which side the failed verification then
+    // reports empty.
+    QTest::addColumn<QString>("swapped");
+    QTest::addColumn<bool>("writtenEmpty");
+    QTest::addColumn<bool>("readEmpty");
+    QTest::newRow("the write answered with a read-back") << "write" << true << false;
+    QTest::newRow("the read-back answered with a write") << "read" << false << true;
+    QTest::newRow("neither answered with a block") << "both" << true << true;
+}
+
+// A second run whose replies carry no echo or no read-back (requests of another kind in their
+// place) must not pass on what the first run left behind, and a reply without a block
+// verifies nothing.
 void TestSingleCommandMachine::blocksOfAnEarlierRunNeverVerify()
 {
+    QFETCH(QString, swapped);
+    QFETCH(bool, writtenEmpty);
+    QFETCH(bool, readEmpty);
     EmulatedScanner scanner(7, false);
     QVERIFY(scanner.ready);
     const Requests requests = sensingRequests(scanner.protocol.get());
@@ -194,13 +212,23 @@ void TestSingleCommandMachine::blocksOfAnEarlierRunNeverVerify()
     QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(machine.isSucceeded());
 
-    machine.setWriteCommand(requests.read);
+    if (swapped == QLatin1String("write")) {
+        machine.setWriteCommand(requests.read);
+    } else if (swapped == QLatin1String("read")) {
+        machine.setReadCommand(requests.write);
+    } else {
+        machine.setWriteCommand("CC00");
+        machine.setReadCommand("CC00");
+    }
     QSignalSpy errors(scanner.protocol.get(), &AbstractProtocol::error);
     machine.start();
     QVERIFY(finished.wait(TestWaits::eventMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(errors.count(), 1);
-    QVERIFY(errors.first().at(1).toString().startsWith(QStringLiteral("write: read:")));
+    QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Verification error:"));
+    const QString message = errors.first().at(1).toString();
+    QVERIFY2(message.startsWith(QStringLiteral("write: read:")) == writtenEmpty, qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral(" read:")) == readEmpty, qPrintable(message));
 }
 
 void TestSingleCommandMachine::withdrawnExchangeSendsNothing_data()
