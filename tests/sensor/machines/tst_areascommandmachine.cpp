@@ -199,12 +199,16 @@ void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver_data()
     QTest::addColumn<int>("referenceWrites");
 
     // 0: the first area is a normal area; 1: the middle area is disabled; 2: the middle area
-    // is a reference area; 3: the middle area is missing; 4: the last area lacks region 0.
+    // is a reference area; 3: the middle area is missing; 4: the last area lacks region 0;
+    // 5: the reference area is disabled; 6: the last area has two disabled regions behind its
+    // enabled one.
     QTest::newRow("first area not a reference area") << 0 << QList<int>({0, 1, 2}) << 0;
     QTest::newRow("disabled area in the middle") << 1 << QList<int>({0, 2}) << 3;
     QTest::newRow("reference area in the middle") << 2 << QList<int>({0, 2}) << 3;
     QTest::newRow("missing area in the middle") << 3 << QList<int>({0, 2}) << 3;
     QTest::newRow("region the last area lacks") << 4 << QList<int>({0, 1}) << 3;
+    QTest::newRow("disabled reference area") << 5 << QList<int>({0, 1, 2}) << 0;
+    QTest::newRow("disabled regions behind the last enabled one") << 6 << QList<int>({0, 1, 2}) << 3;
 }
 
 void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver()
@@ -224,8 +228,17 @@ void TestAreasCommandMachine::areasThatCannotBeWrittenArePassedOver()
         areas[2]->setAreaType(AreaObject::ReferenceAreaType);
     else if (fault == 3)
         areas[2].reset();
-    else
+    else if (fault == 4)
         areas[3]->findRegion(RegionType::ProtectionRegion, 0)->setId(1);
+    else if (fault == 5)
+        areas[0]->setEnabled(false);
+    else {
+        areas[3] = area(AreaObject::NormalAreaType, 3, 0);
+        for (int id : {1, 2}) {
+            QVERIFY(areas[3]->findRegionObject(RegionType::ProtectionRegion, id));
+            areas[3]->findRegionObject(RegionType::ProtectionRegion, id)->setEnabled(false);
+        }
+    }
     MachineRun run(scanner.protocol.get(), areas);
     QVERIFY(run.finishes());
 
