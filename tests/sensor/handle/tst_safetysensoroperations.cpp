@@ -4,9 +4,12 @@
 #include "device/generators/safetycommandgenerator.h"
 #include "device/sharp/sharpprotocol.h"
 #include "model/areas/areaobject.h"
+#include "model/areas/areatablemodel.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/sensingsetting.h"
+#include "model/regions/abstractregionobject.h"
 #include "model/regions/krm_rv_regionfactory.h"
+#include "model/regions/regionobject.h"
 #include "model/regions/regiontype.h"
 #include "sensor/handle/safetysensor.h"
 #include "sensor/machines/sensorreadmachine.h"
@@ -17,6 +20,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -84,6 +88,7 @@ private slots:
     void areaRangePathIsTheEvenlySpacedOutline_data();
     void areaRangePathIsTheEvenlySpacedOutline();
     void areaRangePathFollowsTheRecord();
+    void maxProtectionRegionCount_data();
     void maxProtectionRegionCount();
     void settingsFileReadsBack();
     void settingsFileFailureKeepsThePreviousFile();
@@ -926,11 +931,64 @@ void TestSafetySensorOperations::areaRangePathFollowsTheRecord()
     QCOMPARE(other.areaRangePath(), first);
 }
 
+void TestSafetySensorOperations::maxProtectionRegionCount_data()
+{
+    QTest::addColumn<QVector<int>>("protection");
+    QTest::addColumn<QVector<int>>("disabled");
+    QTest::addColumn<QVector<int>>("warning");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("no areas") << QVector<int>() << QVector<int>() << QVector<int>() << 1;
+    QTest::newRow("the reference area alone") << QVector<int>{3} << QVector<int>{0} << QVector<int>{0} << 1;
+    QTest::newRow("areas without protection regions")
+        << QVector<int>{0, 0, 0} << QVector<int>{0, 0, 0} << QVector<int>{0, 2, 2} << 1;
+    // Row 0 is the reference area: its regions never count.
+    QTest::newRow("the reference area holds the most")
+        << QVector<int>{4, 1, 2} << QVector<int>{0, 0, 0} << QVector<int>{0, 0, 0} << 2;
+    QTest::newRow("the last area holds the most")
+        << QVector<int>{0, 1, 1, 3} << QVector<int>{0, 0, 0, 0} << QVector<int>{0, 0, 0, 0} << 3;
+    QTest::newRow("the second area holds the most")
+        << QVector<int>{0, 2, 1} << QVector<int>{0, 0, 0} << QVector<int>{0, 0, 0} << 2;
+    // Only enabled protection regions count, warning regions none.
+    QTest::newRow("disabled regions")
+        << QVector<int>{0, 3, 2} << QVector<int>{0, 2, 0} << QVector<int>{0, 0, 0} << 2;
+    QTest::newRow("warning regions")
+        << QVector<int>{0, 2, 1} << QVector<int>{0, 0, 0} << QVector<int>{0, 1, 3} << 2;
+}
+
+// The most protection regions any area of the scanner's copy has, the reference area left out.
 void TestSafetySensorOperations::maxProtectionRegionCount()
 {
+    QFETCH(QVector<int>, protection);
+    QFETCH(QVector<int>, disabled);
+    QFETCH(QVector<int>, warning);
+    QFETCH(int, expected);
     SafetySensor sensor;
     sensor.setVersionType(7, SensorTypeInformation::RV);
-    QCOMPARE(sensor.maxProtectionRegionCount(), 1);
+    AreaTableModel *model = sensor.ownAreaModel();
+    model->setItemCount(protection.size());
+    QCOMPARE(sensor.areaCount(), protection.size());
+    for (int row = 0; row < protection.size(); ++row) {
+        for (const auto &[type, count] : {std::pair{RegionType::ProtectionRegion, protection.at(row)},
+                                          std::pair{RegionType::WarningRegion, warning.at(row)}}) {
+            for (int i = 0; i < count; ++i) {
+                const QSharedPointer<AbstractRegionObject> region = model->remoteArea(row)->addRegion(type);
+                QVERIFY(region);
+                if (type == RegionType::ProtectionRegion && i < disabled.at(row)) {
+                    auto *object = dynamic_cast<RegionObject *>(region.data());
+                    QVERIFY(object);
+                    object->setEnabled(false);
+                }
+            }
+        }
+        // The edited copy holds more: only the scanner's copy counts.
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(model->localArea(row)->addRegion(RegionType::ProtectionRegion));
+    }
+    QCOMPARE(sensor.maxProtectionRegionCount(), expected);
+    // The handle hands out the scanner's copy of each row.
+    for (int row = 0; row < protection.size(); ++row)
+        QCOMPARE(sensor.area(row), model->remoteArea(row));
 }
 
 void TestSafetySensorOperations::settingsFileReadsBack()
