@@ -16,6 +16,7 @@
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/machines/singlecommandmachine.h"
 #include "sensor/protocol/safetyprotocol.h"
+#include "sensor/protocol/safetyprotocolhelpers.h"
 
 #include <QtTest>
 
@@ -997,7 +998,8 @@ void TestSafetySensorOperations::settingsFileReadsBack()
     sensor.setVersionType(7, SensorTypeInformation::RV);
     SafetyData::SafetySensorSettings settings;
     sensor.setSensorSettings(&settings);
-    sensor.setSdCardInfo({"RV00001" "PASSWORD", "RV00002" "pass1234"});
+    // The third record's check sum has a leading zero digit.
+    sensor.setSdCardInfo({"RV00001" "PASSWORD", "RV00002" "pass1234", "RV00003" "pass0048"});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("settings.sd"));
     QVERIFY(sensor.writeSettingsFile(path, false));
@@ -1006,8 +1008,20 @@ void TestSafetySensorOperations::settingsFileReadsBack()
     QCOMPARE(ready.count(), 1);
     const SDCardSettings read = ready.first().first().value<SDCardSettings>();
     QVERIFY(read.valid);
-    QCOMPARE(read.targets.size(), 2);
+    QCOMPARE(read.targets.size(), 3);
     QCOMPARE(read.targets.at(1), qMakePair(QByteArray("RV00002"), QByteArray("pass1234")));
+    QCOMPARE(read.targets.at(2), qMakePair(QByteArray("RV00003"), QByteArray("pass0048")));
+    {
+        // Before the first request, each record followed by its CRC-16/KERMIT in four digits.
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray content = written.readAll();
+        QVERIFY(content.size() > 4);
+        const QByteArray plain = SafetyProtocolHelpers::scrambleFileContent(content.chopped(4));
+        QCOMPARE(plain.left(plain.indexOf('\x02')), QByteArray("RV00001" "PASSWORD" "23BE"
+                                                                "RV00002" "pass1234" "67E8"
+                                                                "RV00003" "pass0048" "0472"));
+    }
     QVERIFY(read.frames.size() > 2);
     QCOMPARE(read.frames.first(), sensor.currentProtocol()->encode("FS00"));
     QFile file(path);
