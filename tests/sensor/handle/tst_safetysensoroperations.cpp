@@ -61,6 +61,7 @@ private slots:
     void preconditions();
     void modes_data();
     void modes();
+    void modesFollowEveryAnswer();
     void changePasswordWhileMeasuringPausesFirst_data();
     void changePasswordWhileMeasuringPausesFirst();
     void pollingAsksOnceForEveryReply();
@@ -188,6 +189,38 @@ void TestSafetySensorOperations::modes()
     // A link given up forgets both modes.
     h.sensor->unsetConnection();
     QVERIFY(!h.sensor->isNormalMode());
+}
+
+// Each answer of the scanner leaves one mode set at most, and a link given up leaves none.
+void TestSafetySensorOperations::modesFollowEveryAnswer()
+{
+    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QVERIFY(h.ready);
+    QSignalSpy changed(h.sensor.get(), &SafetySensor::modeChanged);
+    QSignalSpy failed(h.sensor.get(), &SafetySensor::settingModeChangeFailed);
+    const auto expectModes = [&h](bool setting, bool normal) {
+        return h.sensor->isSettingMode() == setting && h.sensor->isNormalMode() == normal;
+    };
+
+    QVERIFY(h.sensor->requestNormalMode());
+    QTRY_COMPARE(changed.count(), 1);
+    QVERIFY(expectModes(false, true));
+    // From normal mode into setting mode: normal mode ends.
+    QVERIFY(h.sensor->requestSettingMode(QStringLiteral("00000000")));
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(changed.last().at(0).value<KSensor::ActionMode>(), KSensor::SettingMode);
+    QVERIFY(expectModes(true, false));
+    // A refused password in setting mode: the handle no longer counts on setting mode.
+    QVERIFY(h.sensor->requestSettingMode(QStringLiteral("12345678")));
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(expectModes(false, false));
+    // Back into setting mode, then the link goes: neither mode is left.
+    QVERIFY(h.sensor->requestSettingMode(QStringLiteral("00000000")));
+    QTRY_COMPARE(changed.count(), 3);
+    QVERIFY(expectModes(true, false));
+    h.sensor->unsetConnection();
+    QVERIFY(expectModes(false, false));
 }
 
 void TestSafetySensorOperations::changePasswordWhileMeasuringPausesFirst_data()
