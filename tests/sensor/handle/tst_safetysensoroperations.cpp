@@ -379,6 +379,11 @@ void TestSafetySensorOperations::relayedReplies_data()
     QTest::newRow("contamination version")
         << Operation([](SafetySensor &s) { return s.requestContaminationVersion(); })
         << spyOn(&SafetySensor::contamiVersionReady) << QByteArray("CV00");
+    // The optical window replacement asks the current protocol and waits for the handle's word.
+    QTest::newRow("master/slave") << Operation([](SafetySensor &s) {
+        s.currentProtocol()->enqueueCommand("SR07");
+        return true;
+    }) << spyOn(&SafetySensor::masterSlaveReady) << QByteArray("SR07");
 }
 
 void TestSafetySensorOperations::relayedReplies()
