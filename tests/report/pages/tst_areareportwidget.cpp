@@ -307,6 +307,7 @@ void TestAreaReportWidget::widthText_data()
     // Outside the table: the width of the index and the distance the region enforces.
     QTest::newRow("0, rain") << 0 << true << "30 [mm]\n Max protection distance: 5.3 [m]";
     QTest::newRow("4, rain") << 4 << true << "40 [mm]\n Max protection distance: 5.3 [m]";
+    QTest::newRow("5") << 5 << false << "\n Max protection distance: 5.3 [m]";
     QTest::newRow("7") << 7 << false << "\n Max protection distance: 5.3 [m]";
 }
 

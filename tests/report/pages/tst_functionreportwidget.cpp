@@ -604,13 +604,17 @@ void TestFunctionReportWidget::masterSlaveTable_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("device");
     QTest::addColumn<bool>("compatibilityRow");
+    QTest::addColumn<bool>("outputs");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("disabled") << false << 0 << true << QStringList{"Status=Disabled"};
-    QTest::newRow("master") << true << 0 << false
+    QTest::newRow("disabled") << false << 0 << true << true << QStringList{"Status=Disabled"};
+    QTest::newRow("master") << true << 0 << false << true
                             << QStringList{"Status=Enabled", "Current device=Master", "Slave count=3"};
-    QTest::newRow("slave 2") << true << 2 << false
+    QTest::newRow("slave 2") << true << 2 << false << true
                              << QStringList{"Status=Enabled", "Current device=Slave 2", "Use slave outputs=Enabled"};
-    QTest::newRow("compatibility") << true << 2 << true
+    QTest::newRow("slave 1, own outputs") << true << 1 << false << false
+                                          << QStringList{"Status=Enabled", "Current device=Slave 1",
+                                                         "Use slave outputs=Disabled"};
+    QTest::newRow("compatibility") << true << 2 << true << true
                                    << QStringList{"Status=Enabled", "Current device=Slave 2",
                                                   "Use slave outputs=Enabled", "Compatibility Mode=Disabled"};
 }
@@ -620,12 +624,13 @@ void TestFunctionReportWidget::masterSlaveTable()
     QFETCH(bool, enabled);
     QFETCH(int, device);
     QFETCH(bool, compatibilityRow);
+    QFETCH(bool, outputs);
     FunctionSettings s;
     MasterSlaveSetting *masterSlave = s.settings.masterSlaveSetting();
     masterSlave->setEnabled(enabled);
     masterSlave->setSlaveCount(3);
     masterSlave->setCurrentDevice(device);
-    masterSlave->setSlaveOutputsUsed(true);
+    masterSlave->setSlaveOutputsUsed(outputs);
     FunctionReportWidget page;
     page.applyProfile(compatibilityRow ? functionProfile(R"({"isRVCompatibleModeVisible": true})") : QJsonObject());
     page.setSensorSettings(&s.settings);
@@ -797,6 +802,14 @@ void TestFunctionReportWidget::mutingAndEdmTexts_data()
                                                      "Maximum muting period=12 [min]",
                                                      "Maximum override period=12 [min]"}
                                       << "300 [ms]/360 [ms]";
+    // Index 3 is the first one that reads as no muting time limit.
+    QTest::newRow("protection 1 RV, indexes 3") << 0 << 0 << 0 << 3
+                                                << QStringList{"Status=Enabled",
+                                                               "Muting input sequence=MUTING1 - MUTING2",
+                                                               "Time interval between inputs=10 [sec]",
+                                                               "Maximum muting period=Unlimited",
+                                                               "Maximum override period=12 [min]"}
+                                                << "300 [ms]/360 [ms]";
     QTest::newRow("protection 2 RVA, high indexes") << 2 << 1 << 0 << 5
                                                     << QStringList{"Status=Enabled",
                                                                    "Muting input sequence=MUTING3 - MUTING4",

@@ -41,6 +41,7 @@ private slots:
     void interlockTables_data();
     void interlockTables();
     void mutingUsesTheFirstSequenceTable();
+    void interlockSignalRowsReadTheirOwnInput();
     void interlockOnProtection3WritesTheSection();
     void generalBlocks_data();
     void generalBlocks();
@@ -178,6 +179,28 @@ void TestSafetyCatProjectReport::mutingUsesTheFirstSequenceTable()
                  + QStringList{"H Protection2", "Status | Enabled", "MUTING/OVERRIDE signal | Use hardware IO"}
                  + enabledRows + QStringList{"H Protection3", "Status | Disabled (closes)"};
     QCOMPARE(rowTexts(report->mutingTable(0)), expected);
+}
+
+void TestSafetyCatProjectReport::interlockSignalRowsReadTheirOwnInput()
+{
+    // Protection 1 takes its reset over EtherCAT, protection 2 from the hardware input.
+    m_settings->sensingSetting()->setInterlockHardwareInputUsed({false, true});
+    for (ProtectionType protection : {Protection1, Protection2}) {
+        InterlockSetting *interlock = m_settings->interlockSetting(protection);
+        interlock->setEnabled(true);
+        interlock->setStartRestartMode(InterlockSetting::SRMode(1));
+        interlock->setDelay(2);
+    }
+    const auto report = make(2);
+    QVERIFY(!report->hasSecondInterlockTable());
+    const QStringList enabledRows{"Start / Restart setting | Manual / Manual", "Delay | 3 [sec] (closes)"};
+    const QStringList expected = QStringList{"H Interlock settings", "H Protection1", "Status | Enabled",
+                                             "Reset/RES_REQ signal | Use EtherCAT communication"}
+                                 + enabledRows
+                                 + QStringList{"H Protection2", "Status | Enabled",
+                                               "Reset/RES_REQ signal | Use hardware IO"}
+                                 + enabledRows;
+    QCOMPARE(rowTexts(report->interlockTable(0)), expected);
 }
 
 void TestSafetyCatProjectReport::interlockOnProtection3WritesTheSection()

@@ -37,6 +37,7 @@ private slots:
     void operationMode();
     void protectionTables_data();
     void protectionTables();
+    void mutingSequencesPerProtection();
     void areaSequence();
     void masterSlave_data();
     void masterSlave();
@@ -215,6 +216,20 @@ void TestSafetyProjectReport05::protectionTables()
     QCOMPARE(rowTexts(tableOf(*m_report)), rows);
 }
 
+void TestSafetyProjectReport05::mutingSequencesPerProtection()
+{
+    // The same sequence code names the first pair for protection 1 and the second for protection 2.
+    m_settings->auxiliarySetting()->setDualProtectionEnabled(true);
+    for (ProtectionType protection : {Protection1, Protection2}) {
+        MutingSetting *muting = m_settings->mutingSetting(protection);
+        muting->setEnabled(true);
+        muting->setInputSequence(1);
+    }
+    const QStringList rows = rowTexts(m_report->mutingTable(0));
+    QCOMPARE(rows.filter(QStringLiteral("Muting input sequence")),
+             (QStringList{"Muting input sequence | MUTING2 - MUTING1", "Muting input sequence | MUTING4 - MUTING3"}));
+}
+
 void TestSafetyProjectReport05::areaSequence()
 {
     AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
@@ -232,25 +247,30 @@ void TestSafetyProjectReport05::areaSequence()
 void TestSafetyProjectReport05::masterSlave_data()
 {
     QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("outputs");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("master") << 0
+    QTest::newRow("master") << 0 << true
                             << QStringList{"H Master slave settings", "Status | Enabled", "Current device | Master",
                                            "Slave count | 3"};
-    QTest::newRow("slave") << 2
+    QTest::newRow("slave") << 2 << true
                            << QStringList{"H Master slave settings", "Status | Enabled", "Current device | Slave 2",
                                           "Use slave outputs | Enabled"};
+    QTest::newRow("slave, own outputs") << 1 << false
+                                        << QStringList{"H Master slave settings", "Status | Enabled",
+                                                       "Current device | Slave 1", "Use slave outputs | Disabled"};
 }
 
 void TestSafetyProjectReport05::masterSlave()
 {
     QFETCH(int, device);
+    QFETCH(bool, outputs);
     QFETCH(QStringList, rows);
 
     MasterSlaveSetting *masterSlave = m_settings->masterSlaveSetting();
     masterSlave->setEnabled(true);
     masterSlave->setSlaveCount(3);
-    masterSlave->setSlaveOutputsUsed(true);
+    masterSlave->setSlaveOutputsUsed(outputs);
     masterSlave->setCurrentDevice(device);
     QCOMPARE(rowTexts(m_report->masterSlaveTable()), rows);
 }
@@ -264,6 +284,12 @@ void TestSafetyProjectReport05::functionSummary()
                                        "Muting settings | Disabled", "Area sequence settings | Enabled",
                                        "Master slave settings | Disabled", "Encoder input settings | Disabled",
                                        "Reference monitor settings | Disabled"}));
+
+    // Master/slave on, encoder input still off: each row follows its own function.
+    m_settings->masterSlaveSetting()->setEnabled(true);
+    const QStringList withMasterSlave = rowTexts(m_report->functionSettingsTable());
+    QCOMPARE(withMasterSlave.mid(10, 2),
+             (QStringList{"Master slave settings | Enabled", "Encoder input settings | Disabled"}));
 }
 
 void TestSafetyProjectReport05::areaTables()
@@ -333,6 +359,20 @@ void TestSafetyProjectReport05::detectionLog()
 
     QVERIFY(m_report->detectionLogTable(2).isEmpty());
     QVERIFY(m_report->detectionLogTable(-1).isEmpty());
+
+    // Both outputs off: each protection prints its own distance and step.
+    m_report->setDetectionLogs(
+        {ReportFixture::logEntry(3, {{0, false}, {1, false}}, {{0, 1200}, {1, 800}}, {{0, 40}, {1, 27}}, 0, read)});
+    const QStringList off = rowTexts(m_report->detectionLogTable(0));
+    const QStringList head{"H Log1", "Timestamp | 2026/12/13 10:00:00", "G IO", "Area | 3", "Protection1 | OFF"};
+    if (dual) {
+        QCOMPARE(off, (head + QStringList{"Protection2 | OFF", "H Min distance", "Protection1 | 1200 [mm]",
+                                          "Protection2 | 800 [mm]", "H Step", "Protection1 | 40",
+                                          "Protection2 | 27 (closes)"}));
+    } else {
+        QCOMPARE(off, (head + QStringList{"H Min distance", "Protection1 | 1200 [mm]", "H Step",
+                                          "Protection1 | 40 (closes)"}));
+    }
 }
 
 void TestSafetyProjectReport05::interfaceRow_data()

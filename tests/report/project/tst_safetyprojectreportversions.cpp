@@ -104,6 +104,8 @@ private slots:
     void encoderSettingsTable();
     void patternListAndPages_data();
     void patternListAndPages();
+    void patternPagesStopAtTheCount_data();
+    void patternPagesStopAtTheCount();
     void printedReport24();
 
 private:
@@ -265,29 +267,36 @@ void TestSafetyProjectReportVersions::areaTable()
 void TestSafetyProjectReportVersions::areaPagesFollowTheirAreas_data()
 {
     QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("reference");
     QTest::addColumn<QList<bool>>("enabled");
     QTest::addColumn<QStringList>("pages");
 
     // The callers picture each enabled detection area in area order; the laser-off area is
     // switched off and has no picture.
-    QTest::newRow("all areas pictured") << "2.4" << QList<bool>{true, true, true}
+    QTest::newRow("all areas pictured") << "2.4" << false << QList<bool>{true, true, true}
                                         << QStringList{"Area1", "Dock", "Area2", "Gate", "Area3", "Yard"};
-    QTest::newRow("first area off, 2.4") << "2.4" << QList<bool>{false, true, true}
+    QTest::newRow("first area off, 2.4") << "2.4" << false << QList<bool>{false, true, true}
                                          << QStringList{"Area2", "Gate", "Area3", "Yard"};
-    QTest::newRow("first area off, 05") << "05" << QList<bool>{false, true, true}
+    QTest::newRow("first area off, 05") << "05" << false << QList<bool>{false, true, true}
                                         << QStringList{"Area2", "Gate", "Area3", "Yard"};
-    QTest::newRow("middle area off") << "2.0" << QList<bool>{true, false, true}
+    QTest::newRow("middle area off") << "2.0" << false << QList<bool>{true, false, true}
                                      << QStringList{"Area1", "Dock", "Area3", "Yard"};
+    // The reference area in entry 0 is never pictured as a detection area.
+    QTest::newRow("first area off, reference area") << "2.4" << true << QList<bool>{false, true, true}
+                                                    << QStringList{"Area2", "Gate", "Area3", "Yard"};
 }
 
 void TestSafetyProjectReportVersions::areaPagesFollowTheirAreas()
 {
     QFETCH(QString, report);
+    QFETCH(bool, reference);
     QFETCH(QList<bool>, enabled);
     QFETCH(QStringList, pages);
 
     const QStringList comments{"Dock", "Gate", "Yard"};
-    QVector<QSharedPointer<AreaObject>> areas{QSharedPointer<AreaObject>()};
+    QVector<QSharedPointer<AreaObject>> areas{
+        reference ? ReportFixture::makeArea(&m_factory, 0, QStringLiteral("Reference"), 1, 0, 0)
+                  : QSharedPointer<AreaObject>()};
     QVector<QPixmap> pictures;
     for (int id = 1; id <= 3; ++id) {
         areas << ReportFixture::makeArea(&m_factory, id, comments.at(id - 1), 1, 9, 2);
@@ -572,6 +581,36 @@ void TestSafetyProjectReportVersions::patternListAndPages()
     QCOMPARE(found.mid(0, end < 0 ? found.size() : end).mid(0, cells.size()), expected);
     QVERIFY(!body.contains(QStringLiteral("Pattern 6")));
     QVERIFY(!body.contains(QStringLiteral("Area 256")));
+}
+
+void TestSafetyProjectReportVersions::patternPagesStopAtTheCount_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::newRow("05") << "05";
+    QTest::newRow("2.4") << "2.4";
+}
+
+void TestSafetyProjectReportVersions::patternPagesStopAtTheCount()
+{
+    QFETCH(QString, report);
+
+    // Two patterns stored, one counted: the second gets neither a row nor a page.
+    EncoderInputSetting *encoder = m_settings->encoderInputSetting();
+    encoder->setEnabled(true);
+    encoder->setPatterns({pattern(StaticInput, 2, true, false, QStringLiteral("dock")),
+                          pattern(StaticInput, 0, true, false, QStringLiteral("yard"))});
+    encoder->setInputPattern(1);
+    QCOMPARE(encoder->patternCount(), 1);
+
+    const auto printed = make(report);
+    const QString body = document(*printed);
+    const int start = body.indexOf(QStringLiteral("Encoder input</a>"));
+    QVERIFY(start > 0);
+    const QStringList found = cellTexts(body.mid(start));
+    QCOMPARE(found.count(QStringLiteral("Pattern 1")), 2);
+    QVERIFY(found.contains(QStringLiteral("dock")));
+    QVERIFY(!body.contains(QStringLiteral("Pattern 2")));
+    QVERIFY(!body.contains(QStringLiteral("yard")));
 }
 
 void TestSafetyProjectReportVersions::printedReport24()

@@ -220,6 +220,9 @@ void TestSafetyProProjectReport::v11xAddsThreeRows()
     expected = rowTexts(v10->masterSlaveTable());
     expected << MasterSlaveSetting::compatibilityModeTitle() + " | Enabled";
     QCOMPARE(rowTexts(v11->masterSlaveTable()), expected);
+    masterSlave->setRVCompatibleModeEnabled(false);
+    QCOMPARE(rowTexts(v11->masterSlaveTable()).last(), MasterSlaveSetting::compatibilityModeTitle() + " | Disabled");
+    masterSlave->setRVCompatibleModeEnabled(true);
 
     // The whole document differs by these three rows and nothing else.
     const QStringList cells10 = htmlCells(html([&](CreatePDF &pdf) { v10->writeDocument(pdf); }));
