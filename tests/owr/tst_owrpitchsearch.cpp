@@ -166,6 +166,12 @@ private slots:
         QTest::newRow("No1 4000 high 4333 illegal") << 4000 << 1000 << 1300 << eight(-200) << eight(0) << -1
                                                     << (QVector<int>(8, 3800) + QVector<int>(8, 4333)) << false
                                                     << none;
+        QTest::newRow("No1 low at 0, the lowest legal value")
+            << 200 << 1000 << 1200 << eight(-200) << eight(0) << -1
+            << (QVector<int>(8, 0) + QVector<int>(8, 200)) << true << none;
+        QTest::newRow("No1 high at 4095, the highest legal value")
+            << 4095 << 1000 << 1200 << eight(-200) << eight(0) << -1
+            << (QVector<int>(8, 3895) + QVector<int>(8, 4095)) << true << none;
         QTest::newRow("No1 low equal to its offset") << 1000 << -200 << 1300 << eight(-200) << eight(0) << -1
                                                      << (QVector<int>(8, 800) + QVector<int>(8, 0)) << false << none;
         QTest::newRow("No4 low equal to its offset, not limited")
