@@ -129,6 +129,27 @@ private slots:
                               "[m_maxContamiDAValue]4095", "[m_adjustPichList]100, 10, "}));
     }
 
+    // Channel 1 crosses below 470 at 760, the others at 960; every channel has its own old low and
+    // high value, so a reading or a table entry taken from another channel changes the result.
+    void eachChannelKeepsItsOwnReadingAndTableEntries()
+    {
+        OWR_DACalculationMachine_No1 machine;
+        machine.setContamiTable(QVector<int>{800, 900, 1000, 1100, 1200, 1300, 1400, 1500,
+                                             1500, 1375, 1200, 1950, 700, 1125, 2400, 3400});
+        CalcRelay relay(machine);
+        relay.reading = [](int channel, int da) { return da >= (channel == 0 ? 760 : 960) ? 0 : 1000; };
+        QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
+        machine.start();
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
+        QCOMPARE(relay.das, (QList<int>{700, 800, 900, 1000, 700, 710, 720, 730, 740, 750, 760, 900, 910, 920, 930,
+                                        940, 950, 960}));
+        // Found: channel 1 at 750, the others at 950. Low = found - 200; high = found x old high /
+        // (old low + 200), truncated: 750 x 1.5, 950 x 1.25, 950 x 1, 950 x 1.5, 950 x 0.5,
+        // 950 x 0.75, 950 x 1.5, 950 x 2.
+        QCOMPARE(machine.newContamiTable(), (QVector<int>{550, 750, 750, 750, 750, 750, 750, 750,
+                                                          1125, 1187, 950, 1425, 475, 712, 1425, 1900}));
+    }
+
     void no4LimitsHighValues()
     {
         QTemporaryDir dir;
