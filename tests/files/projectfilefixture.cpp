@@ -5,6 +5,7 @@
 #include "files/common/linescrambler.h"
 #include "definitionfixture.h"
 #include "model/areas/areaobject.h"
+#include "model/definitions/pluginsmanager.h"
 #include "model/regions/regionobject.h"
 
 #include <QDir>
@@ -109,6 +110,19 @@ bool writeMasterSlaveProfile(const QString &folder, bool check60ms)
                {"ResponseType": 1, "Files": [{"skipCount": 0, "skipCountFile": "MasterSlave"}]}]}})")
         && writeDefinitionFile(dir.filePath("P/Single.set"), dataFile(31))
         && writeDefinitionFile(dir.filePath("P/MasterSlave.set"), dataFile(4));
+}
+
+MasterSlaveProfile::MasterSlaveProfile(bool check60ms)
+{
+    m_written = m_folder.isValid() && writeMasterSlaveProfile(m_folder.path(), check60ms);
+    PluginsManager::destroyInstance();
+    PluginsManager::setPluginsFolderOverride(m_folder.path());
+}
+
+MasterSlaveProfile::~MasterSlaveProfile()
+{
+    PluginsManager::destroyInstance();
+    PluginsManager::setPluginsFolderOverride(QString());
 }
 
 int onDelayCount(const AreaObject &area)

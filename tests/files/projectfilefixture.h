@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 class AreaObject;
 class ISafetyProjectFile;
@@ -43,6 +44,24 @@ QStringList folderEntries(const QString &folder);
 // delays as a single scanner and one of 4 under the master/slave condition, with or without the
 // 60 ms check. False when a file cannot be written.
 bool writeMasterSlaveProfile(const QString &folder, bool check60ms);
+
+// The plugins manager reading that profile from a folder of its own while the object lives;
+// it reads the application's own definitions again afterwards.
+class MasterSlaveProfile
+{
+public:
+    explicit MasterSlaveProfile(bool check60ms);
+    ~MasterSlaveProfile();
+    MasterSlaveProfile(const MasterSlaveProfile &) = delete;
+    MasterSlaveProfile &operator=(const MasterSlaveProfile &) = delete;
+
+    // False when the profile could not be written.
+    bool isWritten() const { return m_written; }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_written = false;
+};
 
 // The on delay count of the parameter models the enabled regions of the area show (which of the
 // profile's models they took); -1 when they differ or none shows one.

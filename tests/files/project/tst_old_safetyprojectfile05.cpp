@@ -12,7 +12,6 @@
 #include "projectfilefixture.h"
 #include "areatestsupport.h"
 
-#include <QScopeGuard>
 
 #include <memory>
 
@@ -211,14 +210,8 @@ private slots:
         QFETCH(bool, before);
         QFETCH(int, onDelays);
 
-        QTemporaryDir profile;
-        QVERIFY(writeMasterSlaveProfile(profile.path(), check60ms));
-        PluginsManager::destroyInstance();
-        PluginsManager::setPluginsFolderOverride(profile.path());
-        const auto restore = qScopeGuard([] {
-            PluginsManager::destroyInstance();
-            PluginsManager::setPluginsFolderOverride(QString());
-        });
+        const MasterSlaveProfile profile(check60ms);
+        QVERIFY(profile.isWritten());
         PluginsManager::instance()->setMasterSlaveEnabled(before);
         PluginsManager::instance()->setCurrentDevice(0);
         PluginsManager::instance()->setSlaveOutputsUsed(true);

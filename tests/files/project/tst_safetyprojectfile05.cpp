@@ -13,7 +13,6 @@
 #include "projectfilefixture.h"
 #include "emulatorframing.h"
 
-#include <QScopeGuard>
 
 #include <memory>
 
@@ -686,14 +685,8 @@ private slots:
         QFETCH(bool, outputsUsed);
         QFETCH(int, onDelays);
 
-        QTemporaryDir profile;
-        QVERIFY(writeMasterSlaveProfile(profile.path(), check60ms));
-        PluginsManager::destroyInstance();
-        PluginsManager::setPluginsFolderOverride(profile.path());
-        const auto restore = qScopeGuard([] {
-            PluginsManager::destroyInstance();
-            PluginsManager::setPluginsFolderOverride(QString());
-        });
+        const MasterSlaveProfile profile(check60ms);
+        QVERIFY(profile.isWritten());
 
         const QString path = tempPath(QStringLiteral("masterslave.rwm"));
         {
