@@ -203,6 +203,15 @@ QStringList distances(const RegionObject *region)
     return list;
 }
 
+// One row a model, in the column "model".
+void addEveryModel()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("RV") << RV;
+    QTest::newRow("MZC") << MZC;
+    QTest::newRow("RVA") << RVA;
+}
+
 } // namespace
 
 class TestXmlFileHandler : public QObject
@@ -854,7 +863,7 @@ void TestXmlFileHandler::mzcRecordLimit()
 
 void TestXmlFileHandler::disabledReferenceRegion_data()
 {
-    referenceOutlineRoundTrips_data();
+    addEveryModel();
 }
 
 // A reference record for a reference region that is switched off fails the import, whatever
@@ -1092,10 +1101,7 @@ void TestXmlFileHandler::rvaMinDetectionWidth()
 
 void TestXmlFileHandler::normalAreaWithoutId_data()
 {
-    QTest::addColumn<int>("model");
-    QTest::newRow("RV") << RV;
-    QTest::newRow("MZC") << MZC;
-    QTest::newRow("RVA") << RVA;
+    addEveryModel();
 }
 
 // A normal area without its number belongs to no row: it is passed over, the import goes on and
@@ -1253,10 +1259,7 @@ void TestXmlFileHandler::roundTrips()
 // comes back there, with the tolerance and response time of an MZC reference region.
 void TestXmlFileHandler::referenceOutlineRoundTrips_data()
 {
-    QTest::addColumn<int>("model");
-    QTest::newRow("RV") << RV;
-    QTest::newRow("MZC") << MZC;
-    QTest::newRow("RVA") << RVA;
+    addEveryModel();
 }
 
 void TestXmlFileHandler::referenceOutlineRoundTrips()
@@ -1314,7 +1317,7 @@ void TestXmlFileHandler::referenceOutlineRoundTrips()
 
 void TestXmlFileHandler::referenceIntoTheOnlyRow_data()
 {
-    referenceOutlineRoundTrips_data();
+    addEveryModel();
 }
 
 // A table of the reference area alone takes a reference outline as a larger table does.
