@@ -171,6 +171,86 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("[m_adjustPichList]100, 30, 10, ")));
     }
 
+    // Each member's own start value, target, walk direction, pitches, offsets and acquisition type.
+    // Channel 1 reads exactly the target at the DA value where the other channels just cross it, so
+    // it is found one pitch further on.
+    void memberSearchAndTable_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("channel1Base");
+        QTest::addColumn<QVector<int>>("oldTable");
+        QTest::addColumn<QList<int>>("das");
+        QTest::addColumn<int>("readType");
+        QTest::addColumn<QVector<int>>("newTable");
+        // No2: reading = base - DA, crossed above 470, walking down from 2100 by 100, then by 10.
+        // Found: channel 1 at 1730, the others at 1740. Low = found - 500; high = found x (old high
+        // - 240) / (old low + 500), truncated, + 240: ratio 1 except channel 8 (1500 / 2000).
+        QTest::newRow("No2") << 2 << 2200
+                             << QVector<int>{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1500,
+                                             1740, 1740, 1740, 1740, 1740, 1740, 1740, 1740}
+                             << QList<int>{2100, 2000, 1900, 1800, 1700, 1800, 1790, 1780, 1770, 1760, 1750,
+                                           1740, 1730, 1720}
+                             << 0
+                             << QVector<int>{1230, 1240, 1240, 1240, 1240, 1240, 1240, 1240,
+                                             1970, 1980, 1980, 1980, 1980, 1980, 1980, 1545};
+        // No3: reading = base - DA, crossed above 235, walking down from 2500. Stage 1 ends with
+        // channel 1 at 2000 and the others at 2100; stage 2 searches 2000 first. Found: channel 1
+        // at 2000, the others at 2010. Low = found - 500; high offsets 400 on channels 1 and 8,
+        // 240 on the others, all ratios 1 (1500 / 1500).
+        QTest::newRow("No3") << 3 << 2235
+                             << QVector<int>{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                                             1900, 1740, 1740, 1740, 1740, 1740, 1740, 1900}
+                             << QList<int>{2500, 2400, 2300, 2200, 2100, 2000, 1900, 2000, 1990, 2100, 2090,
+                                           2080, 2070, 2060, 2050, 2040, 2030, 2020, 2010, 2000}
+                             << 9
+                             << QVector<int>{1500, 1510, 1510, 1510, 1510, 1510, 1510, 1510,
+                                             2400, 2250, 2250, 2250, 2250, 2250, 2250, 2410};
+        // No4: reading = DA - base, crossed below 10, walking down from 3000 by 100, 30, then 10.
+        // Found: channel 1 at 2000, the others at 2010. No offsets; high = found x 1.5, channel 8
+        // found x 2 = 4020, held at 3800.
+        QTest::newRow("No4") << 4 << 1990
+                             << QVector<int>{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                                             1500, 1500, 1500, 1500, 1500, 1500, 1500, 2000}
+                             << QList<int>{3000, 2900, 2800, 2700, 2600, 2500, 2400, 2300, 2200, 2100, 2000,
+                                           1900, 2000, 1970, 2100, 2070, 2040, 2010, 1980, 2000, 1990, 2010,
+                                           2000}
+                             << 9
+                             << QVector<int>{2000, 2010, 2010, 2010, 2010, 2010, 2010, 2010,
+                                             3000, 3015, 3015, 3015, 3015, 3015, 3015, 3800};
+    }
+    void memberSearchAndTable()
+    {
+        QFETCH(int, member);
+        QFETCH(int, channel1Base);
+        QFETCH(QVector<int>, oldTable);
+        QFETCH(QList<int>, das);
+        QFETCH(int, readType);
+        QFETCH(QVector<int>, newTable);
+        std::unique_ptr<CalcMachine> machine;
+        if (member == 2)
+            machine = std::make_unique<OWR_DACalculationMachine_No2>();
+        else if (member == 3)
+            machine = std::make_unique<OWR_DACalculationMachine_No3>();
+        else
+            machine = std::make_unique<OWR_DACalculationMachine_No4>();
+        machine->setContamiTable(oldTable);
+        CalcRelay relay(*machine);
+        // The other channels' base is one further: past the target where channel 1 is on it.
+        const bool down = member == 4;
+        relay.reading = [channel1Base, down](int channel, int da) {
+            const int base = channel == 0 ? channel1Base : channel1Base + 1;
+            return down ? da - base : base - da;
+        };
+        QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
+        machine->start();
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
+        QCOMPARE(relay.das, das);
+        QCOMPARE(relay.requests.mid(0, 6), (QStringList{"setting", "ch 0", QStringLiteral("da %1").arg(das.first()),
+                                                        "normal", QStringLiteral("read %1").arg(readType),
+                                                        QStringLiteral("read %1").arg(readType)}));
+        QCOMPARE(machine->newContamiTable(), newTable);
+    }
+
     void illegalTableFails()
     {
         OWR_DACalculationMachine_No2 machine;
