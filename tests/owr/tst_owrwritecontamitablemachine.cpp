@@ -183,6 +183,25 @@ private slots:
         QCOMPARE(succeeded.count(), 1);
     }
 
+    // 0 and 4095 are the ends of the DA range and are both written.
+    void tableAtTheRangeEndsIsWritten()
+    {
+        const QVector<int> table{0, 4095, 0, 4095, 0, 4095, 0, 4095, 4095, 0, 4095, 0, 4095, 0, 4095, 0};
+        WriteMachine machine;
+        WriteRelay relay(machine);
+        relay.readBack = padded(table, 1024);
+        machine.setWriteContamiTableValue(table);
+        machine.setRebootType(WithOutReboot);
+        QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
+        QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
+        machine.start();
+        QTRY_COMPARE(succeeded.count() + failed.count(), 1);
+        QCOMPARE(succeeded.count(), 1);
+        QCOMPARE(relay.requests, (QStringList{"PD", "FS00", "CW10", "CC00", "reboot 1", "CR10"}));
+        QCOMPARE(relay.written, table);
+        QCOMPARE(machine.errorMessage(), QString());
+    }
+
     void unwritableTableIsRefused_data()
     {
         QTest::addColumn<QVector<int>>("table");
