@@ -89,7 +89,7 @@ struct DialogRole {
             emit machine.setConfigurationDataSignal(SharpGeneralData(QStringLiteral("reserved_1"), hex4(50)));
         });
         on(&OWR_Machine::getContamiHighSignal, "CR high", [this] {
-            emit machine.setConfigurationDataSignal(SharpGeneralData(QStringLiteral("reserved_2"), hex4(430)));
+            emit machine.setConfigurationDataSignal(SharpGeneralData(QStringLiteral("reserved_2"), hex4(highThreshold)));
         });
         on(&OWR_Machine::setContamiIncompleteSignal, "CW incomplete", done);
         on(&OWR_Machine::setContamiLowThresholdSignal, "CW low", done);
@@ -189,6 +189,7 @@ struct DialogRole {
     int highLowFlag = 1;
     std::function<int(int, int)> physics = [](int, int) { return 0; };
     int failKey = -1;
+    int highThreshold = 430;
     std::function<void()> failure;
     bool lockout = false;
     int holdKey = -1;
@@ -650,22 +651,28 @@ private slots:
     {
         QTest::addColumn<bool>("rva");
         QTest::addColumn<int>("failKey");
+        QTest::addColumn<int>("highRead");
         QTest::addColumn<QStringList>("thresholds");
-        // The scanner answers the threshold reads with 50 (low) and 430 (high).
-        QTest::newRow("RV in lockout after the reboot") << false << -1 << QStringList{"CW low 50", "CW high 430"};
+        // The scanner answers the threshold reads with 50 (low) and highRead (high).
+        QTest::newRow("RV in lockout after the reboot") << false << -1 << 430
+                                                        << QStringList{"CW low 50", "CW high 430"};
         QTest::newRow("RV retry error in the substrate check")
-            << false << int(OWR_Machine::SubstrateCheckKey) << QStringList{"CW low 50", "CW high 430"};
-        QTest::newRow("RVA in lockout after the reboot") << true << -1 << QStringList{"CW high 430"};
-        QTest::newRow("RV preparation fails before disabling") << false << int(OWR_Machine::PreparationKey)
+            << false << int(OWR_Machine::SubstrateCheckKey) << 430 << QStringList{"CW low 50", "CW high 430"};
+        QTest::newRow("RVA in lockout after the reboot") << true << -1 << 430 << QStringList{"CW high 430"};
+        QTest::newRow("RV preparation fails before disabling") << false << int(OWR_Machine::PreparationKey) << 430
                                                                << QStringList();
+        // 0 is a threshold like any other: it is put back over the disabling 500.
+        QTest::newRow("RV high threshold read as 0") << false << -1 << 0 << QStringList{"CW low 50", "CW high 0"};
     }
     void errorRoadBeforeTheSubstrateRestoresDisabledThresholds()
     {
         QFETCH(bool, rva);
         QFETCH(int, failKey);
+        QFETCH(int, highRead);
         QFETCH(QStringList, thresholds);
         OWR_Machine machine;
         DialogRole role(machine);
+        role.highThreshold = highRead;
         if (rva)
             beRva(role);
         else
