@@ -325,6 +325,26 @@ private slots:
         QCOMPARE(valueAt(model, path).toString(), expected);
     }
 
+    void eachRegionShowsItsOwnDelays()
+    {
+        ScannerAreas areas(0, 7);
+        areas.addRegions(2, 2, 0, 1, 2);
+        RegionObject *second = areas.table.remoteArea(2)->findRegionObject(RegionType::ProtectionRegion, 1);
+        QVERIFY(second);
+        QVERIFY(second->setOnDelay(3));
+        QVERIFY(second->setOffDelay(0));
+        QWidget dock;
+        FunctionModel model(&dock);
+        model.setVersionType(7, SensorTypeInformation::RV);
+        model.setAreaModel(&areas.table);
+        model.setArea(1);
+        // 30 ms per delay count on an RV.
+        QCOMPARE(valueAt(model, "Area configuration/Protection1/On:").toString(), QStringLiteral("30 [ms]"));
+        QCOMPARE(valueAt(model, "Area configuration/Protection1/Off:").toString(), QStringLiteral("60 [ms]"));
+        QCOMPARE(valueAt(model, "Area configuration/Protection2/On:").toString(), QStringLiteral("90 [ms]"));
+        QCOMPARE(valueAt(model, "Area configuration/Protection2/Off:").toString(), QStringLiteral("0 [ms]"));
+    }
+
     void responseTimes_data()
     {
         QTest::addColumn<int>("sensorModel");

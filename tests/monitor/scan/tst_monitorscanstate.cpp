@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <limits>
+
 #include "monitor/iopanel/inputoutputwidget.h"
 #include "monitor/scan/monitorscanstate.h"
 
@@ -171,6 +173,91 @@ private slots:
         QVERIFY(rows.at(4).history.isEmpty());
     }
 
+    void rowsFollowTheirOwnOutputs_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("dual");
+        QTest::addColumn<bool>("muting");
+        QTest::addColumn<bool>("interlock");
+        QTest::addColumn<int>("protections");
+        QTest::addColumn<int>("warnings");
+        QTest::addColumn<QStringList>("rows");
+        // Outputs: first OSSD pair 0 0 (entry 2: 1), second OSSD pair 0 1, warnings 1 0 1,
+        // muting 1 0 1, reset 0 1 1.
+        QTest::newRow("RV dual, muting only")
+            << 0 << true << true << false << 2 << 0 << QStringList{"OSSD1=0", "OSSD2=1", "MUTING1=1"};
+        QTest::newRow("RV dual, interlock only")
+            << 0 << true << false << true << 2 << 0 << QStringList{"OSSD1=0", "OSSD2=1", "RESET2=1"};
+        QTest::newRow("RV single, muting only")
+            << 0 << false << true << false << 1 << 2 << QStringList{"OSSD1=0", "WARN1=1", "WARN2=0", "MUTING1=1"};
+        QTest::newRow("RV single, interlock only")
+            << 0 << false << false << true << 1 << 2 << QStringList{"OSSD1=0", "WARN1=1", "WARN2=0"};
+        // An MZC area holds protection regions only: no warning row, whatever the scanner sends.
+        QTest::newRow("MZC, three protections")
+            << 1 << false << true << true << 3 << 0
+            << QStringList{"OSSD1=0", "OSSD2=0", "OSSD3=1", "MUTING1=1", "MUTING3=1", "RESET2=1", "RESET3=1"};
+    }
+
+    void rowsFollowTheirOwnOutputs()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, dual);
+        QFETCH(bool, muting);
+        QFETCH(bool, interlock);
+        QFETCH(int, protections);
+        QFETCH(int, warnings);
+        QFETCH(QStringList, rows);
+        SafetyOperatingStatus status;
+        status.ossdStatus1 = {false, false, true};
+        status.ossdStatus2 = {false, true};
+        status.warningStatus1 = {true, false, true};
+        status.mutingStateOssd = {true, false, true};
+        status.resetRequest = {false, true, true};
+        MonitorScanState::Configuration c = configuration(model, dual, false);
+        c.mutingUsed = muting;
+        c.interlockUsed = interlock;
+        MonitorScanState::AreaRegions area;
+        area.exists = true;
+        area.protections = protections;
+        area.warnings = warnings;
+        MonitorScanState state;
+        state.updateDetectionHistory(status, c);
+        const QVector<DetectionStatusItem> built = state.buildDetectionList(status, c, area);
+        QCOMPARE(rowTexts(built), rows);
+        // Each row's graph is fed by its own output, not by a neighbour of another kind.
+        for (const DetectionStatusItem &row : built)
+            QCOMPARE(row.history, QQueue<qint64>() << (row.status ? 1 : 0));
+    }
+
+    void secondProtectionLampFollowsItsOwnOutputs()
+    {
+        SafetyOperatingStatus status;
+        status.ossdStatus1 = {false, false};
+        status.ossdStatus2 = {false, true};
+        status.resetRequest = {true};
+        MonitorScanState::Configuration c = configuration(0, true, false);
+        const MonitorScanState::Indicators dual = MonitorScanState::indicators(status, c);
+        QCOMPARE(dual.ossdLamps, (QVector<QPair<int, bool>>{{0, false}, {1, true}}));
+        // One reset entry is not a pair: no reset lamp, with or without dual protection.
+        c.interlockUsed = true;
+        QVERIFY(MonitorScanState::indicators(status, c).auxLamps.isEmpty());
+        c.dualProtected = false;
+        QVERIFY(MonitorScanState::indicators(status, c).auxLamps.isEmpty());
+    }
+
+    void areaNumberShownOneBased()
+    {
+        SafetyOperatingStatus status;
+        const MonitorScanState::Configuration c = configuration(0, false, false);
+        status.areaNumber = 0;
+        QCOMPARE(MonitorScanState::indicators(status, c).areaNumber, 1);
+        status.areaNumber = std::numeric_limits<int>::max() - 1;
+        QCOMPARE(MonitorScanState::indicators(status, c).areaNumber, std::numeric_limits<int>::max());
+        // The largest number has no 1-based form: the area box is hidden.
+        status.areaNumber = std::numeric_limits<int>::max();
+        QCOMPARE(MonitorScanState::indicators(status, c).areaNumber, -1);
+    }
+
     void indicators_data()
     {
         QTest::addColumn<bool>("error");
@@ -219,9 +306,15 @@ private slots:
         QTest::addColumn<QString>("ossd");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("aux");
+        QTest::addColumn<bool>("muting");
+        QTest::addColumn<bool>("interlock");
         // Entries: OSSD pairs (0, 1) and (1, 0); warnings 1, 0; muting 1, 0; reset 0, 1.
-        QTest::newRow("single") << false << "0:1" << "0:1 1:0" << "M1:1 R1:0";
-        QTest::newRow("dual") << true << "0:1 1:1" << "" << "M1:1 M2:0 R1:0 R2:1";
+        QTest::newRow("single") << false << "0:1" << "0:1 1:0" << "M1:1 R1:0" << true << true;
+        QTest::newRow("dual") << true << "0:1 1:1" << "" << "M1:1 M2:0 R1:0 R2:1" << true << true;
+        QTest::newRow("single, muting only") << false << "0:1" << "0:1 1:0" << "M1:1" << true << false;
+        QTest::newRow("single, interlock only") << false << "0:1" << "0:1 1:0" << "R1:0" << false << true;
+        QTest::newRow("dual, muting only") << true << "0:1 1:1" << "" << "M1:1 M2:0" << true << false;
+        QTest::newRow("dual, interlock only") << true << "0:1 1:1" << "" << "R1:0 R2:1" << false << true;
     }
 
     void lamps()
@@ -230,6 +323,8 @@ private slots:
         QFETCH(QString, ossd);
         QFETCH(QString, warning);
         QFETCH(QString, aux);
+        QFETCH(bool, muting);
+        QFETCH(bool, interlock);
         SafetyOperatingStatus status;
         status.ossdStatus1 = {false, true};
         status.ossdStatus2 = {true, false};
@@ -237,7 +332,10 @@ private slots:
         status.mutingStateOssd = {true, false};
         status.resetRequest = {false, true};
         status.contaminationStatus = true;
-        const MonitorScanState::Indicators shown = MonitorScanState::indicators(status, configuration(0, dual, true));
+        MonitorScanState::Configuration c = configuration(0, dual, false);
+        c.mutingUsed = muting;
+        c.interlockUsed = interlock;
+        const MonitorScanState::Indicators shown = MonitorScanState::indicators(status, c);
         auto text = [](const QVector<QPair<int, bool>> &lamps, bool auxNames) {
             QStringList parts;
             for (const auto &lamp : lamps) {
@@ -262,9 +360,12 @@ private slots:
         SafetyOperatingStatus status;
         status.encoderSpeed = 120;
         status.encoderAngleVelocity = 30;
-        status.patternNumber = -1;
+        status.patternNumber = 0;
         MonitorScanState::Configuration c = configuration(2, false, false);
         QVERIFY(!MonitorScanState::indicators(status, c).velocityVisible);
+        // Without the encoder the pattern number is not shown, whatever it is.
+        QVERIFY(!MonitorScanState::indicators(status, c).patternVisible);
+        status.patternNumber = -1;
         c.encoderUsed = true;
         MonitorScanState::Indicators shown = MonitorScanState::indicators(status, c);
         QVERIFY(shown.velocityVisible);
