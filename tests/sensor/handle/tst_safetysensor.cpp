@@ -96,7 +96,10 @@ void TestSafetySensor::everyPairHasItsObjects()
         sensor.setVersionType(pairs.at(i).first, SensorTypeInformation::SensorModel(pairs.at(i).second));
         QCOMPARE(sensor.currentProtocol(), protocol);
         QVERIFY(sensor.currentReadMachine() && sensor.currentWriteMachine());
+        // Both halves of the pair: RV and RVA share version types 1 and 2.
         QCOMPARE(sensor.currentReadMachine()->versionType(), pairs.at(i).first);
+        QCOMPARE(int(sensor.currentReadMachine()->sensorModel()), pairs.at(i).second);
+        QCOMPARE(sensor.currentWriteMachine()->versionType(), pairs.at(i).first);
         QCOMPARE(int(sensor.currentWriteMachine()->sensorModel()), pairs.at(i).second);
     }
     // A model handed over (the file-transmit page's) replaces the handle's own everywhere.
