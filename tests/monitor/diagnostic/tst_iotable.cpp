@@ -158,13 +158,18 @@ private slots:
         QTest::newRow("pair 1") << "areas=1" << "IN_A=NC;IN_A(Inv)=NC";
         QTest::newRow("pair 2") << "areas=2" << "";
         QTest::newRow("pair 3") << "areas=3" << pairB;
+        QTest::newRow("pair 4") << "areas=4" << pairB;
         QTest::newRow("pair 5") << "areas=5" << pairB + pairC;
+        QTest::newRow("pair 8") << "areas=8" << pairB + pairC;
         QTest::newRow("pair 9") << "areas=9" << pairB + pairC + pairD;
+        QTest::newRow("pair 16") << "areas=16" << pairB + pairC + pairD;
         QTest::newRow("pair 17") << "areas=17" << pairB + pairC + pairD + pairE;
         QTest::newRow("fixed 1") << "fixed areas=1" << "IN_A=NC;IN_A(Inv)=NC";
         QTest::newRow("fixed 2") << "fixed areas=2" << "";
         QTest::newRow("fixed 3") << "fixed areas=3" << pairB;
+        QTest::newRow("fixed 6") << "fixed areas=6" << pairB;
         QTest::newRow("fixed 7") << "fixed areas=7" << pairB + pairC;
+        QTest::newRow("fixed 20") << "fixed areas=20" << pairB + pairC;
         QTest::newRow("fixed 21") << "fixed areas=21" << pairB + pairC + pairD;
         QTest::newRow("fixed 70") << "fixed areas=70" << pairB + pairC + pairD;
         QTest::newRow("fixed 71") << "fixed areas=71" << pairB + pairC + pairD + pairE;
