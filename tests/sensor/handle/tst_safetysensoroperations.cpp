@@ -623,14 +623,18 @@ void TestSafetySensorOperations::sensingWriteOutsideAConfigurationWrite()
 void TestSafetySensorOperations::cancelledWriteIsDiscarded_data()
 {
     QTest::addColumn<bool>("inAreas");
-    QTest::newRow("while the settings go out") << false;
-    QTest::newRow("while the regions go out") << true;
+    QTest::addColumn<int>("versionType");
+    QTest::newRow("while the settings go out") << false << 7;
+    QTest::newRow("while the regions go out") << true << 7;
+    // The first pair of the handle's table.
+    QTest::newRow("RV version type 0") << false << 0;
 }
 
 void TestSafetySensorOperations::cancelledWriteIsDiscarded()
 {
     QFETCH(bool, inAreas);
-    HandleOnEmulator h(EmulatorModel::RV, 7, false);
+    QFETCH(int, versionType);
+    HandleOnEmulator h(EmulatorModel::RV, versionType, false);
     QVERIFY(h.ready);
     QVERIFY(h.enterSettingMode());
     h.emulator->setReplyDelay(5);
