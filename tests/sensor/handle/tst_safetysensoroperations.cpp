@@ -160,16 +160,24 @@ void TestSafetySensorOperations::modes_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("right password") << "00000000" << true;
-    QTest::newRow("wrong password") << "12345678" << false;
+    QTest::addColumn<bool>("flashIncomplete");
+    QTest::newRow("right password") << "00000000" << true << false;
+    QTest::newRow("wrong password") << "12345678" << false << false;
+    QTest::newRow("right password, flash write left incomplete") << "00000000" << true << true;
 }
 
 void TestSafetySensorOperations::modes()
 {
     QFETCH(QString, password);
     QFETCH(bool, accepted);
+    QFETCH(bool, flashIncomplete);
     HandleOnEmulator h(EmulatorModel::RV, 7, false);
     QVERIFY(h.ready);
+    if (flashIncomplete) {
+        // The scanner lost the link of an earlier flash write before it ended.
+        h.emulator->deviceState().startFlashWrite(0);
+        h.emulator->deviceState().abandonFlashWrite(0);
+    }
     QSignalSpy changed(h.sensor.get(), &SafetySensor::modeChanged);
     QSignalSpy failed(h.sensor.get(), &SafetySensor::settingModeChangeFailed);
     QVERIFY(h.sensor->requestSettingMode(password));
@@ -178,12 +186,13 @@ void TestSafetySensorOperations::modes()
     QCOMPARE(changed.count(), accepted ? 1 : 0);
     if (accepted) {
         QCOMPARE(changed.first().at(0).value<KSensor::ActionMode>(), KSensor::SettingMode);
-        QCOMPARE(changed.first().at(1).toBool(), false);
+        QCOMPARE(changed.first().at(1).toBool(), flashIncomplete);
     }
     changed.clear();
     QVERIFY(h.sensor->requestNormalMode());
     QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).value<KSensor::ActionMode>(), KSensor::NormalMode);
+    QCOMPARE(changed.first().at(1).toBool(), false);
     QVERIFY(h.sensor->isNormalMode());
     QVERIFY(!h.sensor->isSettingMode());
     // A link given up forgets both modes.
