@@ -203,6 +203,13 @@ QStringList distances(const RegionObject *region)
     return list;
 }
 
+// The first region of the kind a record's type names ("Warning1", "Protection1").
+const RegionObject *firstRegionNamed(const AreaObject &area, const QString &recordType)
+{
+    const int kind = recordType.startsWith(QLatin1String("Warning")) ? RegionType::WarningRegion : RegionType::ProtectionRegion;
+    return area.findRegionObject(kind, 0);
+}
+
 // One row a model, in the column "model".
 void addEveryModel()
 {
@@ -502,8 +509,7 @@ void TestXmlFileHandler::emptyElements()
         QCOMPARE(reference->responseTime(), responseTime);
         return;
     }
-    const int kind = region.startsWith(QLatin1String("Warning")) ? RegionType::WarningRegion : RegionType::ProtectionRegion;
-    const RegionObject *read = table->localArea(1)->findRegionObject(kind, 0);
+    const RegionObject *read = firstRegionNamed(*table->localArea(1), region);
     QVERIFY(read);
     QCOMPARE(read->onDelay(), on);
     QCOMPARE(read->offDelay(), off);
@@ -545,8 +551,7 @@ void TestXmlFileHandler::delaysOutsideTheSet()
     const Outcome outcome = importFile(*table, model, 7, path);
     QCOMPARE(outcome.errors, 0);
     QCOMPARE(outcome.corrections, corrections);
-    const int kind = region.startsWith(QLatin1String("Warning")) ? RegionType::WarningRegion : RegionType::ProtectionRegion;
-    const RegionObject *read = table->localArea(1)->findRegionObject(kind, 0);
+    const RegionObject *read = firstRegionNamed(*table->localArea(1), region);
     QVERIFY(read);
     QCOMPARE(read->onDelay(), on);
     QCOMPARE(read->offDelay(), off);
