@@ -256,6 +256,8 @@ private slots:
         QCOMPARE(relay.requests, expected);
     }
 
+    // The high/low flag is a four-digit hexadecimal field: 1 marks the low signal, any other value
+    // the high signal.
     void signalCheckKeepsFirstReadingOfEachPhase_data()
     {
         QTest::addColumn<int>("member");
@@ -263,6 +265,11 @@ private slots:
         QTest::newRow("No3 low first") << 3 << QList<int>{1, 1, 1, 0};
         QTest::newRow("No3 high first") << 3 << QList<int>{0, 0, 1};
         QTest::newRow("No4 high, high, low") << 4 << QList<int>{0, 0, 0, 1};
+        QTest::newRow("No3 low, then high flagged 2") << 3 << QList<int>{1, 2};
+        QTest::newRow("No3 high flagged 2, high flagged 0, low") << 3 << QList<int>{2, 0, 1};
+        QTest::newRow("No3 high flagged 0x00FF twice, low") << 3 << QList<int>{0x00FF, 0x00FF, 1};
+        QTest::newRow("No4 high flagged 0xFFFF, low") << 4 << QList<int>{0xFFFF, 1};
+        QTest::newRow("No4 low, then high flagged 0x0101") << 4 << QList<int>{1, 0x0101};
     }
     void signalCheckKeepsFirstReadingOfEachPhase()
     {
@@ -275,21 +282,29 @@ private slots:
         CheckRelay relay(*machine);
         // Readings of a phase after its first one would fail the check.
         const int firstLow = flags.indexOf(1);
-        const int firstHigh = flags.indexOf(0);
+        int firstHigh = 0;
+        while (flags.at(firstHigh) == 1)
+            ++firstHigh;
         const int passingHigh = member == 4 ? 300 : 150;
+        const int failingHigh = member == 4 ? 0 : 4000;
         // The first reading state's reading is replaced by the second state's before it is used.
+        // A check that asks past the row's readings has taken a phase for the other one; it then
+        // gets a failing high reading.
         relay.next = [&](int index, int) {
             if (index == 0)
                 return reading(eight(0), 1);
-            const int flag = flags.value(index - 1, 9);
+            const int flag = flags.value(index - 1, 0);
             const bool first = index - 1 == firstLow || index - 1 == firstHigh;
             if (flag == 1)
                 return reading(eight(first ? 500 : 0), 1);
-            return reading(eight(first ? passingHigh : (member == 4 ? 0 : 4000)), 0);
+            return reading(eight(first ? passingHigh : failingHigh), flag);
         };
         QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
+        QSignalSpy failed(machine.get(), &OWR_AbstractMachine::failureSignal);
         machine->start();
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, TestWaits::eventMs);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, TestWaits::eventMs);
+        QCOMPARE(machine->errorMessage(), QString());
+        QCOMPARE(succeeded.count(), 1);
         QStringList expected{"setting", "ch 0", "da 0", "normal", "read 9"};
         for (int i = 0; i < flags.size(); ++i)
             expected << "read 9";
@@ -298,6 +313,7 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("[emit setContamiChSignal]0")), 1);
         QCOMPARE(log.count(QStringLiteral("[emit setContamiDaSignal]0")), 1);
         QVERIFY(log.contains(QStringLiteral("[lowAvgs]500, 500, 500, 500, 500, 500, 500, 500, ")));
+        QVERIFY(log.contains(QStringLiteral("[highAvgs]") + QStringLiteral("%1, ").arg(passingHigh).repeated(8)));
         QCOMPARE(log.contains(QStringLiteral("OWR_DACheckMachine_No4::entryCheckAverageState_Func")), member == 4);
         QCOMPARE(log.contains(QStringLiteral("OWR_DACheckMachine_No3::entryCheckAverageState_Func")), member == 3);
     }
