@@ -251,18 +251,87 @@ private slots:
         QCOMPARE(machine->newContamiTable(), newTable);
     }
 
+    // Channel 1 of No2 and No3 is found at 500 (low value 0), channel 2 at 2100 with old values 524
+    // and 2120: 2100 x (2120 - 240) / (524 + 500) = 3855.47, truncated 3855, + 240 = 4095. The
+    // other channels are found at 1500 with a ratio of 1.
+    void tableAtTheRangeEndsIsLegal_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<QVector<int>>("bases");
+        QTest::addColumn<QVector<int>>("oldTable");
+        QTest::addColumn<QVector<int>>("newTable");
+        // Reading = base - DA, crossed above 470.
+        QTest::newRow("No2") << 2 << QVector<int>{965, 2565, 1965, 1965, 1965, 1965, 1965, 1965}
+                             << QVector<int>{1000, 524, 1000, 1000, 1000, 1000, 1000, 1000,
+                                             1740, 2120, 1740, 1740, 1740, 1740, 1740, 1740}
+                             << QVector<int>{0, 1600, 1000, 1000, 1000, 1000, 1000, 1000,
+                                             740, 4095, 1740, 1740, 1740, 1740, 1740, 1740};
+        // Reading = base - DA, crossed above 235; high offsets 400 on channels 1 and 8.
+        QTest::newRow("No3") << 3 << QVector<int>{730, 2330, 1730, 1730, 1730, 1730, 1730, 1730}
+                             << QVector<int>{1000, 524, 1000, 1000, 1000, 1000, 1000, 1000,
+                                             1900, 2120, 1740, 1740, 1740, 1740, 1740, 1900}
+                             << QVector<int>{0, 1600, 1000, 1000, 1000, 1000, 1000, 1000,
+                                             900, 4095, 1740, 1740, 1740, 1740, 1740, 1900};
+    }
+    void tableAtTheRangeEndsIsLegal()
+    {
+        QFETCH(int, member);
+        QFETCH(QVector<int>, bases);
+        QFETCH(QVector<int>, oldTable);
+        QFETCH(QVector<int>, newTable);
+        std::unique_ptr<CalcMachine> machine;
+        if (member == 2)
+            machine = std::make_unique<OWR_DACalculationMachine_No2>();
+        else
+            machine = std::make_unique<OWR_DACalculationMachine_No3>();
+        machine->setContamiTable(oldTable);
+        CalcRelay relay(*machine);
+        relay.reading = [bases](int channel, int da) { return bases.at(channel) - da; };
+        QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
+        QSignalSpy failed(machine.get(), &OWR_AbstractMachine::failureSignal);
+        machine->start();
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count() + failed.count(), 1, TestWaits::eventMs);
+        QCOMPARE(machine->errorMessage(), QString());
+        QCOMPARE(succeeded.count(), 1);
+        QCOMPARE(machine->newContamiTable(), newTable);
+    }
+
+    void illegalTableFails_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<QVector<int>>("oldTable");
+        QTest::addColumn<QVector<int>>("newLows");
+        // Rises above 470 below 400: found 400, low value 400 - 500 illegal.
+        QTest::newRow("No2, low value below 0") << 2 << table(2000, 1000) << QVector<int>(8, -100);
+        // Falls below 10 below 2000: found 2000. Channel 3's old low value 0 equals its offset, so
+        // its high value has no ratio to keep.
+        QTest::newRow("No4, old low value 0")
+            << 4
+            << QVector<int>{1000, 1000, 0, 1000, 1000, 1000, 1000, 1000,
+                            1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500}
+            << QVector<int>(8, 2000);
+    }
     void illegalTableFails()
     {
-        OWR_DACalculationMachine_No2 machine;
-        machine.setContamiTable(table(2000, 1000));
-        CalcRelay relay(machine);
-        // Rises above 470 below 400: found 400, low value 400 - 500 illegal.
-        relay.reading = [](int, int da) { return da < 400 ? 1000 : 0; };
-        QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
-        machine.start();
+        QFETCH(int, member);
+        QFETCH(QVector<int>, oldTable);
+        QFETCH(QVector<int>, newLows);
+        std::unique_ptr<CalcMachine> machine;
+        if (member == 2)
+            machine = std::make_unique<OWR_DACalculationMachine_No2>();
+        else
+            machine = std::make_unique<OWR_DACalculationMachine_No4>();
+        machine->setContamiTable(oldTable);
+        CalcRelay relay(*machine);
+        if (member == 2)
+            relay.reading = [](int, int da) { return da < 400 ? 1000 : 0; };
+        else
+            relay.reading = [](int, int da) { return da - 1990; };
+        QSignalSpy failed(machine.get(), &OWR_AbstractMachine::failureSignal);
+        machine->start();
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestWaits::eventMs);
-        QCOMPARE(machine.errorMessage(), QStringLiteral("Adjusted parameters are illegal."));
-        QCOMPARE(machine.newContamiTable().mid(0, 8), QVector<int>(8, -100));
+        QCOMPARE(machine->errorMessage(), QStringLiteral("Adjusted parameters are illegal."));
+        QCOMPARE(machine->newContamiTable().mid(0, 8), newLows);
     }
 
     void walkOutOfRangeFailsAndSecondRunStartsAfresh()
