@@ -187,17 +187,35 @@ private slots:
         QVERIFY(!relay.requests.contains(QStringLiteral("AR00")));
     }
 
-    void strayScanBeforeGetLockoutChangesNothing()
+    void strayLockoutScanChangesNothing_data()
     {
+        QTest::addColumn<bool>("afterTheAnswer");
+        QTest::newRow("while waiting for the reboot") << false;
+        QTest::newRow("while waiting for setting mode after the lockout answer") << true;
+    }
+    void strayLockoutScanChangesNothing()
+    {
+        QFETCH(bool, afterTheAnswer);
         QTemporaryDir dir;
         QVERIFY(OwrTest::openLogIn(dir.path()));
         setModelType(0);
         OWR_PreparationMachine machine;
         PreparationRelay relay(machine, false);
-        // A live scan reporting lockout arrives while the machine waits for the reboot.
+        // Two live scans reporting lockout arrive while the machine waits for the reboot, or for
+        // the second switch to setting mode once the lockout request has been answered.
+        const auto strayScans = [&] {
+            machine.setLockoutState(true);
+            machine.setLockoutState(true);
+        };
+        int settingModes = 0;
+        relay.settingMode = [&] {
+            if (++settingModes == 2 && afterTheAnswer)
+                strayScans();
+            machine.changedSettingMode();
+        };
         relay.reboot = [&] {
-            machine.setLockoutState(true);
-            machine.setLockoutState(true);
+            if (!afterTheAnswer)
+                strayScans();
             machine.rebooted();
         };
         QSignalSpy succeeded(&machine, &OWR_AbstractMachine::successSignal);
