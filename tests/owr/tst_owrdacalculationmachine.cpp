@@ -253,8 +253,8 @@ private slots:
 
     // Channel 1 of No2 and No3 is found at 500 (low value 0), channel 2 at 2100 with old values 524
     // and 2120: 2100 x (2120 - 240) / (524 + 500) = 3855.47, truncated 3855, + 240 = 4095. The
-    // other channels are found at 1500 with a ratio of 1.
-    void tableAtTheRangeEndsIsLegal_data()
+    // other channels are found at 1500 with a ratio of 1. Channel 1 of No4 walks down to DA 0.
+    void rangeEndsAreLegal_data()
     {
         QTest::addColumn<int>("member");
         QTest::addColumn<QVector<int>>("bases");
@@ -272,8 +272,16 @@ private slots:
                                              1900, 2120, 1740, 1740, 1740, 1740, 1740, 1900}
                              << QVector<int>{0, 1600, 1000, 1000, 1000, 1000, 1000, 1000,
                                              900, 4095, 1740, 1740, 1740, 1740, 1740, 1900};
+        // Reading = DA - base, crossed below 10. Channel 1 (base 45) crosses first at DA 0 with
+        // pitch 100 (recorded 100), then at 40 with pitch 30 (recorded 70), then at 50 with pitch
+        // 10: found 60. The others are found at 2000. No offsets; high = found x 1.5.
+        QTest::newRow("No4") << 4 << QVector<int>{45, 1990, 1990, 1990, 1990, 1990, 1990, 1990}
+                             << QVector<int>{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                                             1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500}
+                             << QVector<int>{60, 2000, 2000, 2000, 2000, 2000, 2000, 2000,
+                                             90, 3000, 3000, 3000, 3000, 3000, 3000, 3000};
     }
-    void tableAtTheRangeEndsIsLegal()
+    void rangeEndsAreLegal()
     {
         QFETCH(int, member);
         QFETCH(QVector<int>, bases);
@@ -282,11 +290,16 @@ private slots:
         std::unique_ptr<CalcMachine> machine;
         if (member == 2)
             machine = std::make_unique<OWR_DACalculationMachine_No2>();
-        else
+        else if (member == 3)
             machine = std::make_unique<OWR_DACalculationMachine_No3>();
+        else
+            machine = std::make_unique<OWR_DACalculationMachine_No4>();
         machine->setContamiTable(oldTable);
         CalcRelay relay(*machine);
-        relay.reading = [bases](int channel, int da) { return bases.at(channel) - da; };
+        const bool down = member == 4;
+        relay.reading = [bases, down](int channel, int da) {
+            return down ? da - bases.at(channel) : bases.at(channel) - da;
+        };
         QSignalSpy succeeded(machine.get(), &OWR_AbstractMachine::successSignal);
         QSignalSpy failed(machine.get(), &OWR_AbstractMachine::failureSignal);
         machine->start();
