@@ -42,7 +42,11 @@ public:
         calls << QStringLiteral("patterns %1").arg(patterns.size());
     }
     bool hasSameInputCombination34() const override { return true; }
+    int patternCount() const override { return patterns; }
+    bool isIndependentChecked(int pattern) const override { return independent.contains(pattern); }
     QStringList calls;
+    int patterns = 0;
+    QList<int> independent;
 };
 
 class FacadeSequencePage : public AbstractAreaSequenceSettingWidget
@@ -388,6 +392,140 @@ private slots:
         QCOMPARE(selector.auxiliaryOutput1(), 0);
     }
 
+    void auxiliaryOutputUse_data()
+    {
+        QTest::addColumn<int>("output1");
+        QTest::addColumn<int>("output2");
+        QTest::addColumn<bool>("used");
+        // Codes of the shipped list without interlock or muting: 0 not used, 1 error, 2
+        // contamination, 3 contamination warning, 4 synchronous signal.
+        QTest::newRow("neither") << 0 << 0 << false;
+        QTest::newRow("output 1 only") << 3 << 0 << true;
+        QTest::newRow("output 2 only") << 0 << 4 << true;
+        QTest::newRow("both") << 1 << 2 << true;
+    }
+
+    // Either auxiliary output holding a function counts as used, and each query reads its own output.
+    void auxiliaryOutputUse()
+    {
+        QFETCH(int, output1);
+        QFETCH(int, output2);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        PluginsManager::instance()->setModelAndVersion(2, 2);
+        auto selector = makeFacadeSelector();
+        selector->setSensingModel(currentEditionBlock(QStringLiteral("sensing")));
+        selector->setAuxiliaryOutput1(output1);
+        selector->setAuxiliaryOutput2(output2);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(selector->auxiliaryOutput1(), output1);
+        QCOMPARE(selector->auxiliaryOutput2(), output2);
+        QTEST(selector->isAuxiliaryOutputUsed(), "used");
+    }
+
+    // The reference monitor's response time: editor value 1 is the active-area response time.
+    void referenceResponseTime()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        PluginsManager::instance()->setModelAndVersion(2, 2);
+        auto selector = makeFacadeSelector();
+        selector->setReferenceMonitorModel(currentEditionBlock(QStringLiteral("reference_monitor")));
+        QLocale::setDefault(QLocale::c());
+        selector->setReferenceResponseTime(ReferenceMonitorSetting::ActiveResponseTime);
+        QCOMPARE(selector->referenceResponseTime(), 1);
+        QVERIFY(selector->isActiveResponseTime());
+        selector->setReferenceResponseTime(ReferenceMonitorSetting::OneSecond);
+        QCOMPARE(selector->referenceResponseTime(), 0);
+        QVERIFY(!selector->isActiveResponseTime());
+    }
+
+    // Each protection's interlock delay is its own list's choice, protection 5 included.
+    void interlockDelayOfEveryProtection()
+    {
+        auto selector = makeFacadeSelector();
+        const ProtectionType protections[] = {Protection1, Protection2, Protection3, Protection4, Protection5};
+        for (int i = 0; i < 5; ++i)
+            selector->setInterlockDelay(protections[i], i + 1);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(selector->interlockDelay(protections[i]), i + 1);
+    }
+
+    void communicationErrorOfEitherProtection_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<bool>("any");
+        QTest::newRow("neither") << false << false << false;
+        QTest::newRow("protection 1") << true << false << true;
+        QTest::newRow("protection 2") << false << true << true;
+        QTest::newRow("both") << true << true << true;
+    }
+
+    void communicationErrorOfEitherProtection()
+    {
+        QFETCH(bool, first);
+        QFETCH(bool, second);
+        auto selector = makeFacadeSelector();
+        selector->setCommunicationError(Protection1, first);
+        selector->setCommunicationError(Protection2, second);
+        QCOMPARE(selector->isCommunicationErrorChecked(Protection1), first);
+        QCOMPARE(selector->isCommunicationErrorChecked(Protection2), second);
+        QTEST(selector->isAnyCommunicationErrorChecked(), "any");
+    }
+
+    void independentCheck_data()
+    {
+        QTest::addColumn<int>("patterns");
+        QTest::addColumn<QList<int>>("checked");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("none checked") << 8 << QList<int>() << false;
+        QTest::newRow("first of eight") << 8 << QList<int>{0} << true;
+        QTest::newRow("eighth of eight") << 8 << QList<int>{7} << true;
+        QTest::newRow("fifth of four") << 4 << QList<int>{4} << false;
+        QTest::newRow("fourth of four") << 4 << QList<int>{3} << true;
+    }
+
+    // Patterns 1 to 8, as far as the page has them, each count with their independent check.
+    void independentCheck()
+    {
+        QFETCH(int, patterns);
+        QFETCH(QList<int>, checked);
+        auto selector = makeFacadeSelector();
+        g_facadeEncoder->patterns = patterns;
+        g_facadeEncoder->independent = checked;
+        QTEST(selector->isIndependentCheckUsed(), "used");
+    }
+
+    void udpChoices_data()
+    {
+        QTest::addColumn<bool>("mode");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("deactivated") << true << 0 << "deactivate";
+        QTest::newRow("on request") << true << 1 << "onrequest";
+        QTest::newRow("target mode") << true << 2 << "targetmode";
+        QTest::newRow("XR00") << false << 0 << "xr00";
+        QTest::newRow("AR02") << false << 1 << "ar02";
+        QTest::newRow("AR04") << false << 2 << "ar04";
+        QTest::newRow("AR07") << false << 3 << "ar07";
+    }
+
+    // Each UDP mode and data type code selects its own button and reads back as the same code.
+    void udpChoices()
+    {
+        QFETCH(bool, mode);
+        QFETCH(int, value);
+        QFETCH(QString, button);
+        auto selector = makeFacadeSelector();
+        if (mode)
+            selector->setCommunicationMode(value);
+        else
+            selector->setDataType(value);
+        auto *radio = selector->findChild<QRadioButton *>(button);
+        QVERIFY(radio);
+        QVERIFY(radio->isChecked());
+        QCOMPARE(mode ? selector->udpCommunicationMode() : selector->udpDataType(), value);
+    }
+
     void blankChoices_data()
     {
         QTest::addColumn<FacadeCall>("call");
@@ -453,10 +591,15 @@ private slots:
         // Dual protection: protection 2 follows its own EDM group alone.
         selector->findChild<QRadioButton *>(QStringLiteral("dualProtect_output"))->click();
         QVERIFY(selector->isDualProtection());
+        auto *group1 = selector->findChild<QGroupBox *>(QStringLiteral("groupEDM1"));
         auto *group2 = selector->findChild<QGroupBox *>(QStringLiteral("groupEDM2"));
+        group1->setChecked(true);
         group2->setChecked(true);
         selector->setEDMChecked(false, true);
         QVERIFY(selector->isEDMChecked(Protection2));
+        // Protection 1 needs the EDM function switched on as well as its own group.
+        QVERIFY(group1->isChecked());
+        QVERIFY(!selector->isEDMChecked(Protection1));
         group2->setChecked(false);
         selector->setEDMChecked(true, true);
         QVERIFY(!selector->isEDMChecked(Protection2));

@@ -432,6 +432,27 @@ private slots:
         QCOMPARE(texts, QStringList{QStringLiteral("The connected sensor does not support the current setting.")});
     }
 
+    void loadedOwnOutputsComeBackWithMasterSlave()
+    {
+        // A configuration copied in with master/slave off still brings its own-outputs choice
+        // back when master/slave is switched on, not the one parked from the configuration before.
+        RulesFixture f;
+        f.selector->setFunctionSelectorModel(rulesFlags({}));
+        f.selector->setMasterSlaveChecked(true);
+        f.selector->setCurrentDevice(2);
+        f.selector->setOwnOutputsUsed(false);
+        QVERIFY(!f.selector->isOwnOutputsUsed());
+
+        f.selector->setMasterSlaveChecked(false);
+        f.selector->setCurrentDevice(1);
+        f.selector->setOwnOutputsUsed(true);
+
+        f.click(QStringLiteral("masterSlaveCheck"));
+        QVERIFY(f.box(QStringLiteral("masterSlaveCheck"))->isChecked());
+        QCOMPARE(f.selector->currentDevice(), 1);
+        QVERIFY(f.selector->isOwnOutputsUsed());
+    }
+
     void parkAndRestore()
     {
         RulesFixture f;
@@ -694,6 +715,14 @@ private slots:
         muting2.insert(13, "MUTING4");
         muting2.insert(14, "OVERRIDE2");
         muting2.insert(20, "Muting Output2");
+        // Fixed input mode with muting: C and D carry the muting signals, so 7 areas take A, B and E.
+        QMap<int, QString> fixedMuting7 = muting;
+        fixedMuting7.insert(7, "IN_A");
+        fixedMuting7.insert(12, "IN_A(Inv)");
+        fixedMuting7.insert(8, "IN_B");
+        fixedMuting7.insert(13, "IN_B(Inv)");
+        fixedMuting7.insert(11, "IN_E");
+        fixedMuting7.insert(16, "IN_E(Inv)");
         QMap<int, QString> aux = base;
         aux.insert(19, "Window contamination warning");
         QTest::newRow("one area") << QStringList() << 1 << false << false << 0 << true << 0 << line(base);
@@ -704,11 +733,20 @@ private slots:
         QTest::newRow("edm") << QStringList{"edmCheck"} << 1 << false << false << 0 << true << 0 << line(edm);
         QTest::newRow("interlock") << QStringList{"interlockCheck"} << 1 << false << false << 0 << true << 0 << line(interlock);
         QTest::newRow("muting 1") << QStringList{"mutingCheck"} << 1 << false << false << 0 << true << 0 << line(muting);
+        QTest::newRow("fixed 7 with muting") << QStringList{"mutingCheck"} << 7 << true << false << 0 << true << 0
+                                             << line(fixedMuting7);
         QTest::newRow("muting 2") << QStringList{"mutingCheck", "muting2"} << 1 << false << true << 0 << true << 0 << line(muting2);
         QTest::newRow("slave") << QStringList{"masterSlaveCheck"} << 17 << false << false << 1 << true << 0 << line(base);
+        QMap<int, QString> slaveEdm = base;
+        slaveEdm.insert(11, "EDM1");
+        QTest::newRow("slave with edm") << QStringList{"masterSlaveCheck", "edmCheck"} << 1 << false << false << 1 << true << 0
+                                       << line(slaveEdm);
         QTest::newRow("slave without outputs") << QStringList{"masterSlaveCheck"} << 17 << false << false << 1 << false << 0
                                                << line({});
         QTest::newRow("auxiliary output 1") << QStringList() << 1 << false << false << 0 << true << 3 << line(aux);
+        QMap<int, QString> auxError = base;
+        auxError.insert(19, "Error output");
+        QTest::newRow("auxiliary output 1 error") << QStringList() << 1 << false << false << 0 << true << 1 << line(auxError);
 
         // The encoder function: "enc:" scripts the page (pattern count, input E in use, input
         // combinations of encoders 3 and 4, the 3,4 group, a combination of 2) before the box is
@@ -737,6 +775,11 @@ private slots:
         combination2.insert(13, "ENC3_B");
         combination2.insert(17, "ENC4_A");
         combination2.insert(18, "ENC4_B");
+        QMap<int, QString> combination2For3 = encoder;
+        combination2For3.insert(17, "ENC3_A");
+        combination2For3.insert(18, "ENC3_B");
+        combination2For3.insert(8, "ENC4_A");
+        combination2For3.insert(13, "ENC4_B");
         QMap<int, QString> combination0 = encoder;
         combination0.insert(8, "ENC3_A");
         combination0.insert(13, "ENC3_B");
@@ -750,6 +793,8 @@ private slots:
                                                     << line(combination1);
         QTest::newRow("encoder 4 on combination 2") << QStringList{"enc:2,34,c3=0,c4=2,X", "encoderInputCheck"} << 1 << false << false << 0 << true << 0
                                                     << line(combination2);
+        QTest::newRow("encoder 3 on combination 2") << QStringList{"enc:2,34,c3=2,c4=0,X", "encoderInputCheck"} << 1 << false << false << 0 << true << 0
+                                                    << line(combination2For3);
         QTest::newRow("encoder 3 on combination 0, encoder 4 on 3") << QStringList{"enc:2,34,c3=0,c4=3", "encoderInputCheck"} << 1 << false << false << 0 << true << 0
                                                     << line(combination0);
         // A slave's pattern and encoder inputs are the master's; its own wires stay free.

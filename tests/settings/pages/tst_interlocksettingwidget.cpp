@@ -101,6 +101,7 @@ private slots:
                                             << QStringList{"0:0", "0:1", "1:0"};
         QTest::newRow("muting, 0 off while 1 off") << "muting" << "1 off" << "0 off" << QStringList{"1:1", "0:0"};
         QTest::newRow("muting, 1 off while 0 on") << "muting" << "both on" << "1 off" << QStringList{"1:0"};
+        QTest::newRow("muting, 1 off while 0 off") << "muting" << "0 off" << "1 off" << QStringList{"0:1", "1:0"};
     }
 
     void atLeastOneOn()
@@ -132,12 +133,16 @@ private slots:
             muting.setProtectionCount(2);
             if (start == QLatin1String("1 off"))
                 muting.setChecked(Protection2, false);
+            else if (start == QLatin1String("0 off"))
+                muting.setChecked(Protection1, false);
             QStringList *events = recordSwitches(&muting, &owner);
             const QList<QGroupBox *> groups = muting.findChildren<QGroupBox *>(QStringLiteral("groupMuting"));
             QCOMPARE(groups.size(), 2);
             groups.at(action == QLatin1String("0 off") ? 0 : 1)->setChecked(false);
             QTEST(*events, "signals");
             QVERIFY(muting.isChecked(Protection1) || muting.isChecked(Protection2));
+            // The protection switched off by hand stays off.
+            QCOMPARE(muting.isChecked(action == QLatin1String("0 off") ? Protection1 : Protection2), false);
             return;
         }
         InterlockSettingWidget interlock;
@@ -285,6 +290,23 @@ private slots:
         QCOMPARE(switched.last().at(1).toBool(), false);
     }
 
+    // A model with one communication-error part offers it for protection 1 only.
+    void singleCommunicationErrorPart()
+    {
+        InterlockSettingWidget page;
+        page.setProtectionCount(2);
+        QByteArray block = fullInterlockBlock();
+        QVERIFY(block.contains("\"communication_error_use_count\": 2"));
+        block.replace("\"communication_error_use_count\": 2", "\"communication_error_use_count\": 1");
+        page.setModel(interlockJson(block));
+        page.updateCommunicationErrorVisible(true);
+        QVERIFY(!commGroup(page, 0)->isHidden());
+        QVERIFY(commGroup(page, 0)->findChild<QComboBox *>());
+        QVERIFY(commGroup(page, 1)->isHidden());
+        QVERIFY(!commGroup(page, 1)->findChild<QComboBox *>());
+        QVERIFY(!page.communicationError(Protection2));
+    }
+
     void failingVisibleScript_data()
     {
         QTest::addColumn<QByteArray>("block");
@@ -328,6 +350,19 @@ private slots:
         for (int i = 2; i < 5; ++i)
             QVERIFY(!page.isHWInputChecked(ProtectionType(i)));
         QCOMPARE(inputs.count(), 2);
+        // Each of the two protections reads its own box.
+        page.setHWInputCheck(Protection1, false);
+        QVERIFY(!page.isHWInputChecked(Protection1));
+        QVERIFY(page.isHWInputChecked(Protection2));
+        page.setHWInputCheck(Protection1, true);
+        page.setHWInputCheck(Protection2, false);
+        QVERIFY(page.isHWInputChecked(Protection1));
+        QVERIFY(!page.isHWInputChecked(Protection2));
+        // Hiding the reset-signal rows switches both hardware inputs off.
+        page.setHWInputCheck(Protection2, true);
+        page.setSignalWidgetVisible(false);
+        QVERIFY(!page.isHWInputChecked(Protection1));
+        QVERIFY(!page.isHWInputChecked(Protection2));
     }
 
     void languageChangeKeepsEverything()

@@ -175,6 +175,11 @@ private slots:
         QVERIFY(page.isChecked(Protection1));
         QVERIFY(entryGroup(page, 1)->parentWidget()->isHidden());
         QVERIFY(!page.isChecked(Protection2));
+        // The muting switch of a single protection leaves the hidden second entry off.
+        page.setChecked(false);
+        page.setChecked(true);
+        QVERIFY(page.isChecked(Protection1));
+        QVERIFY(!page.isChecked(Protection2));
 
         QSignalSpy enabled(&page, &MutingSettingWidget::mutingEnabled);
         page.setProtectionCount(2);

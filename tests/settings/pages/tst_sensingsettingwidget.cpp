@@ -237,6 +237,45 @@ private slots:
         QCOMPARE(output1.count(), 1);
     }
 
+    void disablingClearsEveryFunction_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("error") << 1;
+        QTest::newRow("contamination") << 2;
+        QTest::newRow("warning") << 3;
+        QTest::newRow("synchronous signal") << 4;
+    }
+
+    // Disabled outputs carry no function: whatever either one held goes back to 0, once reported.
+    void disablingClearsEveryFunction()
+    {
+        QFETCH(int, value);
+        SensingSettingWidget page;
+        page.applyConfiguration(sensingJson(fullBlock()));
+        page.setAuxOutput1(value);
+        page.setAuxOutput2(value);
+        QCOMPARE(page.auxOutput1(), value);
+        QCOMPARE(page.auxOutput2(), value);
+        QSignalSpy resets(&page, &SensingSettingWidget::auxSettingReseted);
+        page.setAuxOutputsEnabled(false);
+        QCOMPARE(page.auxOutput1(), 0);
+        QCOMPARE(page.auxOutput2(), 0);
+        QCOMPARE(resets.count(), 1);
+    }
+
+    // The checkers ask whether the chosen width lies above a limit: the same width is not above it.
+    void minimumWidthAbove()
+    {
+        SensingSettingWidget page;
+        QVERIFY(!page.isMinDetectWidthAbove(-1));
+        page.applyConfiguration(sensingJson(fullBlock()));
+        page.setMinDetectWidth(2);
+        QCOMPARE(page.minDetectWidth(), 2);
+        QVERIFY(page.isMinDetectWidthAbove(1));
+        QVERIFY(!page.isMinDetectWidthAbove(2));
+        QVERIFY(!page.isMinDetectWidthAbove(3));
+    }
+
     void failingConditionGivesFirstList_data()
     {
         QTest::addColumn<QByteArray>("condition");
