@@ -233,6 +233,7 @@ private slots:
         QTest::newRow("normal: blank refused") << false << 0 << "12" << 1 << " " << "12" << 1;
         QTest::newRow("plus: letters taken") << true << 0 << "H123" << 4 << "Ab" << "H123Ab" << 6;
         QTest::newRow("plus: symbol refused") << true << 0 << "H123" << 1 << "-" << "H123" << 1;
+        QTest::newRow("plus: first and last letters and digits taken") << true << 0 << "H1" << 2 << "AZaz09" << "H1AZaz09" << 8;
         QTest::newRow("plus: non-ASCII letter refused") << true << 0 << "H123" << 4 << QString(QChar(0xE9)) << "H123" << 4;
         QTest::newRow("password: letter refused") << false << 1 << "1234" << 4 << "a" << "1234" << 4;
         QTest::newRow("password: ninth digit refused") << false << 1 << "12345678" << 8 << "9" << "12345678" << 8;
@@ -283,9 +284,11 @@ private slots:
         QVERIFY(!saveButton()->isEnabled());
         fillRow(0, serialText, passwordText);
         QCOMPARE(saveButton()->isEnabled(), enabled);
-        // A new row is empty: Save waits for it.
+        // A new row is empty: Save waits for it, and its serial cell is one of the type.
         deviceCount()->setValue(2);
         QVERIFY(!saveButton()->isEnabled());
+        QCOMPARE(serialRow(1)->isLabelVisible(), !plus);
+        QCOMPARE(serial(1)->maxLength(), plus ? 16 : 7);
         deviceCount()->setValue(1);
         QCOMPARE(saveButton()->isEnabled(), enabled);
     }
@@ -456,6 +459,30 @@ private slots:
         QVERIFY(m_prompts->messages.isEmpty());
     }
 
+    // A full list fits: all 100 lines count, and a line of three parts is skipped like any line
+    // that is not a serial number and a password.
+    void pasteOfAFullList()
+    {
+        QStringList lines;
+        for (int i = 0; i < 100; ++i) {
+            lines << QStringLiteral("%1\t%2").arg(1000000 + i).arg(10000000 + i);
+            if (i == 50)
+                lines.last() += QStringLiteral("\textra");
+        }
+        QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+        QTest::mouseClick(m_page->findChild<QToolButton *>(QStringLiteral("pasteButton")), Qt::LeftButton);
+        QVERIFY(m_prompts->messages.isEmpty());
+        QCOMPARE(deviceCount()->value(), 100);
+        QCOMPARE(table()->rowCount(), 100);
+        for (int row = 0; row < 99; ++row) {
+            const int line = row < 50 ? row : row + 1;
+            QCOMPARE(serial(row)->text(), QString::number(1000000 + line));
+            QCOMPARE(password(row)->text(), QString::number(10000000 + line));
+        }
+        QVERIFY(serial(99)->text().isEmpty());
+        QVERIFY(password(99)->text().isEmpty());
+    }
+
     void pasteBeyondTheListFillsNothing()
     {
         QStringList lines;
@@ -510,13 +537,16 @@ private slots:
     void saveSdCardSet_data()
     {
         QTest::addColumn<bool>("foeTitle");
-        QTest::newRow("SD card") << false;
-        QTest::newRow("FoE title, SD-card files") << true;
+        QTest::addColumn<bool>("withoutIp");
+        QTest::newRow("SD card") << false << true;
+        QTest::newRow("FoE title, SD-card files") << true << true;
+        QTest::newRow("SD card with the IP settings") << false << false;
     }
 
     void saveSdCardSet()
     {
         QFETCH(bool, foeTitle);
+        QFETCH(bool, withoutIp);
         preparePage(SensorTypeInformation::RV, 7);
         m_page->setOutputFoeType(foeTitle);
         QCOMPARE(title(), foeTitle ? QStringLiteral("FoE settings") : QStringLiteral("SD card settings"));
@@ -525,8 +555,9 @@ private slots:
         // An earlier set on the card is replaced.
         QVERIFY(writeTransmitBytes(path(QStringLiteral("sd-conf.qvr")), "old"));
         QVERIFY(writeTransmitBytes(path(QStringLiteral("sd_conf.rwmkt")), "old"));
-        QTest::mouseClick(excludeIp(), Qt::LeftButton);
-        QVERIFY(excludeIp()->isChecked());
+        if (withoutIp)
+            QTest::mouseClick(excludeIp(), Qt::LeftButton);
+        QCOMPARE(excludeIp()->isChecked(), withoutIp);
         QSignalSpy saved(m_page.get(), &FileTransmitWidget::sdCardSaveSucceeded);
         clickSave();
         QCOMPARE(messages(), QStringList{succeeded});
@@ -537,6 +568,13 @@ private slots:
         QCOMPARE(info.targets.size(), 1);
         QCOMPARE(info.targets.first().first, QByteArray("1234567"));
         QCOMPARE(info.targets.first().second, QByteArray("12345678"));
+        // The IP settings block "09" is left out exactly when the box was checked. Frames: STX,
+        // 4 length digits, the request, 4 CRC digits, ETX.
+        QStringList requests;
+        for (const QByteArray &frame : info.frames)
+            requests << QString::fromLatin1(frame.mid(5, 4));
+        QVERIFY(requests.contains(QStringLiteral("SW00")));
+        QCOMPARE(requests.contains(QStringLiteral("SW09")), !withoutIp);
         QCOMPARE(savedUserName(path(QStringLiteral("sd_conf.rwmkt"))), QStringLiteral("Installer"));
         // The table starts over.
         QCOMPARE(table()->rowCount(), 1);
@@ -563,6 +601,16 @@ private slots:
         QCOMPARE(info.targets.size(), 1);
         QCOMPARE(info.targets.first().first, QByteArray("1234567"));
         QVERIFY(!info.frames.isEmpty());
+        // The device file carries the page's configuration, not the handle's own: its user name
+        // closes the SW07 block, right-justified to 128 characters. Frames: STX, 4 length
+        // digits, the request, 4 CRC digits, ETX.
+        QByteArray texts;
+        for (const QByteArray &frame : info.frames) {
+            if (frame.mid(5, 4) == "SW07")
+                texts = frame.mid(9, frame.size() - 14);
+        }
+        QCOMPARE(texts.size(), 3 * 128);
+        QCOMPARE(texts.right(128), QByteArray(128 - 9, ' ') + "Installer");
         QCOMPARE(savedUserName(path(QStringLiteral("foe_config.rwt"))), QStringLiteral("Installer"));
         verifyHandleRestored(m_sensor->ownAreaModel());
         QCOMPARE(m_areas->rowCount(), 2);
@@ -594,12 +642,15 @@ private slots:
         QCOMPARE(PluginsManager::instance()->fileTransmitModel(), QJsonDocument::fromJson(model).object());
         QVERIFY(writeTransmitBytes(path(QStringLiteral("sd-conf.qvr")), "old scanner file"));
         QVERIFY(writeTransmitBytes(path(QStringLiteral("sd_conf.rwmkt")), "old project file"));
+        // A folder that a name with a slash would reach into exists.
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a")));
         QSignalSpy saved(m_page.get(), &FileTransmitWidget::sdCardSaveSucceeded);
         clickSave();
         QCOMPARE(messages(), QStringList{sdFailure});
         QCOMPARE(m_prompts->messages.first().icon, QMessageBox::Warning);
         QCOMPARE(saved.count(), 0);
-        QCOMPARE(folderEntries(m_dir->path()), QStringList({"sd-conf.qvr", "sd_conf.rwmkt"}));
+        QCOMPARE(folderEntries(m_dir->path()), QStringList({"a", "sd-conf.qvr", "sd_conf.rwmkt"}));
+        QVERIFY(folderEntries(path(QStringLiteral("a"))).isEmpty());
         QCOMPARE(transmitFileBytes(path(QStringLiteral("sd-conf.qvr"))), QByteArray("old scanner file"));
         QCOMPARE(transmitFileBytes(path(QStringLiteral("sd_conf.rwmkt"))), QByteArray("old project file"));
         QCOMPARE(serial(0)->text(), QStringLiteral("1234567"));
