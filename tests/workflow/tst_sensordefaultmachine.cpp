@@ -102,6 +102,27 @@ private slots:
         QVERIFY(defaultRequests(h).size() > 1);
     }
 
+    // A run that fails after one that succeeded is no success: every run starts without one.
+    void failureAfterSuccess()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        h.lapseUnansweredRequests();
+        QVERIFY(h.enterSettingMode());
+        SensorDefaultMachine machine;
+        machine.buildStates(h.sensor.get());
+        QSignalSpy error(defaultState(machine, "Error"), &QAbstractState::entered);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.start();
+        QVERIFY(finished.wait(TestWaits::eventMs));
+        QVERIFY(machine.isOk());
+        h.emulator->faults().addOnCommand("DS", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+        machine.start();
+        QVERIFY(finished.wait(TestWaits::eventMs));
+        QCOMPARE(error.count(), 1);
+        QVERIFY(!machine.isOk());
+    }
+
     void refusedRequestEndsInError()
     {
         // Not in setting mode: the handle does not send the request.
