@@ -492,6 +492,14 @@ private slots:
         QCOMPARE(waiting.count(), 1);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(b.rowState(WriteEndProcess), int(ProgressState::Success));
+        // Each step's report completed its own row: every row of the table ends succeeded, the
+        // warning row of the configuration's warning regions among them.
+        QCOMPARE(b.rowState(WarningAreaWrite), int(ProgressState::Success));
+        for (StateType step : {WriteStartProcess, ParametersWrite, ReferenceAreaWrite, ProtectAreaWrite,
+                               WarningAreaWrite, MutingAreaWrite, WriteEndProcess, SensorRestart}) {
+            if (b.rowState(step) != -1)
+                QCOMPARE(b.rowState(step), int(ProgressState::Success));
+        }
         QCOMPARE(b.texts(), QStringList({QStringLiteral("Transmission will be started.\n\nDo you want to continue?"),
                                          QStringLiteral("Transmission succeeded.")}));
         QVERIFY(b.h.requests().contains("FE01"));
