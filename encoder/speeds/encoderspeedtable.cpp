@@ -149,9 +149,13 @@ void EncoderSpeedTable::setRowCount(int count)
             qint32 end = qMin(limit, previousTo);
             if (end == previousFrom)
                 end += 1;
-            m_model->setToSpeed(i, end);
+            // The previous row keeps its first value and the new row takes over the rest of its
+            // range. The new row starts right after that value before its end is set: ended first,
+            // it would start after the previous row's old end, and the cascade would push its end
+            // one past the range it takes over.
             m_model->setToSpeed(i - 1, previousFrom);
             m_model->setFromSpeed(i, previousFrom + 1);
+            m_model->setToSpeed(i, end);
         }
         m_delegate->setFromSpeedMax(i, limit);
         m_delegate->setToSpeedMax(i, limit);

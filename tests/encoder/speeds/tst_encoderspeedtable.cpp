@@ -106,6 +106,11 @@ private slots:
         QTest::newRow("1 to 4 to 2") << false << none << QList<int>{4, 2} << "-2000..1997, 1998..2000";
         QTest::newRow("last to editable") << true << TableSetup([](EncoderSpeedTable &t) { t.setToSpeed(0, 500); })
                                           << QList<int>{2} << "-2000..10, 11..500";
+        // The new last range ends where the old last one ended.
+        QTest::newRow("two to 3, last to editable") << true << TableSetup([](EncoderSpeedTable &t) {
+            t.setToSpeed(0, 500);
+            t.setRowCount(2);
+        }) << QList<int>{3} << "-2000..10, 11..11, 12..500";
         QTest::newRow("low single range split") << true << TableSetup([](EncoderSpeedTable &t) { t.setToSpeed(0, -1500); })
                                                 << QList<int>{2} << "-2000..-1501, -1500..-1500";
         QTest::newRow("to none") << false << none << QList<int>{0} << "";
