@@ -1,7 +1,10 @@
 #include "encoder/areachoice/rva_selectareacombobox.h"
+#include "encoder/grid/abstractencoderheaderstablemodel.h"
 #include "encoder/grid/angularspeedtablecornerwidget.h"
 #include "encoder/grid/encoderangularspeedtable.h"
 #include "encoder/grid/encoderangularspeedtablemodel.h"
+#include "encoder/grid/encoderheaderstable.h"
+#include "encoder/grid/encoderheaderstabledelegate.h"
 #include "encoder/grid/encodervelocityheader.h"
 
 #include <QClipboard>
@@ -76,6 +79,49 @@ class TestEncoderAngularSpeedTable : public QObject
     Q_OBJECT
 
 private slots:
+    // The velocity rows mark -9..9 in red, -10 and 10 not. A from value is marked on the to of the
+    // row above, which it follows: a to of 10 is red for the 9 after it.
+    void velocityBandNearZeroIsRed_data()
+    {
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("to -9") << -9 << true;
+        QTest::newRow("to -10, from -11") << -10 << false;
+        QTest::newRow("to 10, from 9") << 10 << true;
+        QTest::newRow("to 11, from 10") << 11 << false;
+    }
+
+    void velocityBandNearZeroIsRed()
+    {
+        QFETCH(int, boundary);
+        QFETCH(bool, red);
+        GridWindow w({{2000, boundary}, {boundary - 1, -2000}}, {{-360, 360}}, 3);
+        QCOMPARE(toRanges(w.table.velocitySpeeds()), (Ranges{{2000, boundary}, {boundary - 1, -2000}}));
+        const auto marked = [&w](int section, int part) {
+            AbstractEncoderHeadersTableModel *model = w.table.velocityHeader()->cell(section)->headersModel();
+            const QVariant colour = model->data(model->index(0, part), Qt::ForegroundRole);
+            return colour.isValid() && colour.value<QColor>() == QColor(Qt::red);
+        };
+        QVERIFY(!marked(0, AbstractEncoderHeadersTableModel::FromPart));
+        QCOMPARE(marked(0, AbstractEncoderHeadersTableModel::ToPart), red);
+        QVERIFY(!marked(1, AbstractEncoderHeadersTableModel::FromPart));
+        QVERIFY(!marked(1, AbstractEncoderHeadersTableModel::ToPart));
+    }
+
+    // A cell holding area 1 (index 0) takes another area like any other cell.
+    void firstAreaCellTakesAnother()
+    {
+        GridWindow w(threeRows, threeColumns, 4);
+        w.table.setSelectArea(1, 2, 0);
+        QCOMPARE(w.model()->selectArea(1, 2), 0);
+        w.table.setSelectArea(1, 2, 3);
+        QCOMPARE(w.model()->selectArea(1, 2), 3);
+        QCOMPARE(w.cell(1, 2).data().toString(), QStringLiteral("Area 4"));
+        w.table.setSelectArea(1, 2, 0);
+        QCOMPARE(w.model()->selectArea(1, 2), 0);
+        QCOMPARE(w.cell(1, 2).data().toString(), QStringLiteral("Area 1"));
+    }
+
     void shapeFollowsTheCounts()
     {
         EncoderAngularSpeedTable empty;

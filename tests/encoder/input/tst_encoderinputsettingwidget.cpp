@@ -138,6 +138,8 @@ class TestEncoderInputSettingWidget : public QObject
 private slots:
     void construction();
     void hostSetters();
+    void spinBoxRanges_data();
+    void spinBoxRanges();
     void inputColumns_data();
     void inputColumns();
     void inputRowFollowsSelectedPattern();
@@ -155,6 +157,8 @@ private slots:
     void rvCompatibleInputE();
     void inputESetsPatternCount();
     void emptySelectionKeepsEditor();
+    void typeChosenByTheUser_data();
+    void typeChosenByTheUser();
     void limits_data();
     void limits();
     void fitting();
@@ -220,6 +224,9 @@ void TestEncoderInputSettingWidget::hostSetters()
     QCOMPARE(w.page.encoderPulses(), (QList<int>{50, 50, 50, 50}));
     w.page.setEncoderPulses({100, 200, 300});
     QCOMPARE(w.page.encoderPulses(), (QList<int>{100, 200, 50, 50}));
+    // A model with encoders 1 and 2 only gives two pulses.
+    w.page.setEncoderPulses({120, 130});
+    QCOMPARE(w.page.encoderPulses(), (QList<int>{120, 130, 50, 50}));
 
     w.page.setEncoderInput34Checked(true);
     w.page.setRightSide(2);
@@ -246,6 +253,61 @@ void TestEncoderInputSettingWidget::hostSetters()
     QVERIFY(!w.page.checkErrorToleranceLimit(40));
     w.page.setBaseLine(250);
     QCOMPARE(w.page.baseLine(), 250);
+
+    w.pattern(1)->setCheckIndepend(true);
+    QVERIFY(w.page.isIndependentChecked(1));
+    QVERIFY(!w.page.isIndependentChecked(0));
+    // No pattern, no check: the fifth of four patterns, or none at all.
+    QVERIFY(!w.page.isIndependentChecked(4));
+    QVERIFY(!w.page.isIndependentChecked(-1));
+
+    // Inputs A and B select four patterns; a fifth needs input E.
+    QVERIFY(!w.page.isInputEUsed());
+    w.page.setPatternCount(5);
+    QVERIFY(w.page.isInputEUsed());
+}
+
+void TestEncoderInputSettingWidget::spinBoxRanges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("initial");
+    QTest::newRow("error tolerance") << "errorTolerance" << 0 << 80 << 0;
+    QTest::newRow("error tolerance 3,4") << "errorTolerance_3_4" << 0 << 80 << 0;
+    QTest::newRow("pulse 1") << "pulse1" << 50 << 1000 << 50;
+    QTest::newRow("pulse 2") << "pulse2" << 50 << 1000 << 50;
+    QTest::newRow("pulse 3") << "pulse3" << 50 << 1000 << 50;
+    QTest::newRow("pulse 4") << "pulse4" << 50 << 1000 << 50;
+    QTest::newRow("base line") << "BaseLine" << 10 << 500 << 100;
+    QTest::newRow("pattern count") << "PatternCountSpinBox" << 1 << 8 << 4;
+}
+
+// Each number the page sends stays inside its range: a step past either end keeps the end.
+void TestEncoderInputSettingWidget::spinBoxRanges()
+{
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, initial);
+    Page w(false);
+    // The encoders 3,4 rows take input only while their group is checked; checked on a hidden
+    // page, the group leaves the calculator closed.
+    w.page.setEncoderInput34Checked(true);
+    w.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.page));
+    QSpinBox *box = w.spin(name.toLatin1().constData());
+    QCOMPARE(box->value(), initial);
+    Page::type(box, maximum);
+    QCOMPARE(box->value(), maximum);
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->value(), maximum);
+    Page::type(box, minimum);
+    QCOMPARE(box->value(), minimum);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->value(), minimum);
+    if (name == QStringLiteral("PatternCountSpinBox"))
+        QCOMPARE(w.page.patternCount(), minimum);
 }
 
 void TestEncoderInputSettingWidget::inputColumns_data()
@@ -512,6 +574,22 @@ void TestEncoderInputSettingWidget::sameTerminalMovesEncoder3()
     QCOMPARE(w.page.inputCombination4(), 1);
     QCOMPARE(w.page.inputCombination3(), 2);
     QVERIFY(!w.page.hasSameInputCombination34());
+
+    // With an interlock only inputs B and E are offered: the one other choice is the first.
+    w.page.updateInputCombination(true, false, false, false);
+    w.page.setInputCombination3(0);
+    QCOMPARE(w.page.inputCombination4(), 1);
+    w.page.setInputCombination3(1);
+    QCOMPARE(w.page.inputCombination3(), 1);
+    QCOMPARE(w.page.inputCombination4(), 0);
+    QVERIFY(!w.page.hasSameInputCombination34());
+
+    // Encoders 3 and 4 switched off use no input, whatever their selectors hold.
+    w.page.setInputCombination4(1);
+    QCOMPARE(w.page.inputCombination4(), 1);
+    w.page.setEncoderInput34Checked(false);
+    QCOMPARE(w.page.inputCombination3(), 0);
+    QCOMPARE(w.page.inputCombination4(), 0);
 }
 
 void TestEncoderInputSettingWidget::slaveRule()
@@ -555,6 +633,15 @@ void TestEncoderInputSettingWidget::rvCompatibleInputE()
     w.page.updateInputCombination(false, false, true, false);
     QVERIFY(!w.page.isInputEEnabled());
     QCOMPARE(w.page.patternCount(), 4);
+
+    // Four patterns need no input E; five do.
+    w.page.updateInputCombination(false, false, true, false);
+    QVERIFY(!w.page.isInputEEnabled());
+    QCOMPARE(w.page.patternCount(), 4);
+    w.page.setPatternCount(5);
+    w.page.updateInputCombination(false, false, true, false);
+    QVERIFY(w.page.isInputEEnabled());
+    QCOMPARE(w.page.patternCount(), 8);
 }
 
 void TestEncoderInputSettingWidget::inputESetsPatternCount()
@@ -587,6 +674,53 @@ void TestEncoderInputSettingWidget::emptySelectionKeepsEditor()
     w.child<QComboBox>("useType")->setCurrentIndex(1);
     for (int row = 0; row < 4; ++row)
         QCOMPARE(w.pattern(row)->type(), NotUsed);
+}
+
+void TestEncoderInputSettingWidget::typeChosenByTheUser_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("encoders34");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("editorPage");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("pattern 1, static input") << 0 << false << 1 << int(StaticInput) << 1 << "Static input";
+    QTest::newRow("pattern 1, encoder input, velocity table") << 0 << false << 2 << int(EncoderInput) << 2
+                                                              << "Encoder input";
+    QTest::newRow("pattern 4, encoder input, velocity grid") << 3 << true << 2 << int(EncoderInput) << 3
+                                                             << "Encoder input";
+}
+
+// The type the user picks lands in the selected pattern and nowhere else, and the editor, the
+// input table and the pattern list show it.
+void TestEncoderInputSettingWidget::typeChosenByTheUser()
+{
+    QFETCH(int, row);
+    QFETCH(bool, encoders34);
+    QFETCH(int, steps);
+    QFETCH(int, type);
+    QFETCH(int, editorPage);
+    QFETCH(QString, text);
+    Page w(false);
+    w.page.setEncoderInput34Checked(encoders34);
+    w.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.page));
+    w.page.patternList()->setCurrentSelectedIndex(row);
+    QCOMPARE(w.page.currentPatternRow(), row);
+    QSignalSpy changed(&w.page, &EncoderInputSettingWidget::useTypeChanged);
+    QComboBox *useType = w.child<QComboBox>("useType");
+    useType->setFocus();
+    for (int step = 0; step < steps; ++step)
+        QTest::keyClick(useType, Qt::Key_Down);
+    QCOMPARE(useType->currentText(), text);
+    QCOMPARE(changed.count(), steps);
+    for (int other = 0; other < 4; ++other)
+        QCOMPARE(int(w.pattern(other)->type()), other == row ? type : int(NotUsed));
+    QCOMPARE(w.page.patternEditor()->currentIndex(), editorPage);
+    QCOMPARE(w.page.patternEditor()->pattern(), w.pattern(row));
+    QCOMPARE(w.child<QTableWidget>("inputTable")->item(0, 6)->text(), text);
+    QCOMPARE(w.page.patternModel()->index(row, 0).data().toString(),
+             QStringLiteral("Pattern %1\n%2").arg(row + 1).arg(text));
 }
 
 void TestEncoderInputSettingWidget::limits_data()

@@ -194,6 +194,8 @@ private slots:
     void construction();
     void setPatternShowsAndKeepsEveryField();
     void setPatternClampsOutOfRangeValues();
+    void bandNearZeroIsRed_data();
+    void bandNearZeroIsRed();
     void setPatternStoresHeaderRangesAsShown_data();
     void setPatternStoresHeaderRangesAsShown();
     void visibility_data();
@@ -385,6 +387,52 @@ void TestEncoderPatternStackedWidget::setPatternClampsOutOfRangeValues()
     Editor::type(w.speedCount(), 1);
     QCOMPARE(w.editor.speedTable()->rowCount(), 1);
     QCOMPARE(pattern->divisorCount_2input(), 3);
+}
+
+void TestEncoderPatternStackedWidget::bandNearZeroIsRed_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("-10..9, the band's ends") << -10 << 9 << true;
+    QTest::newRow("-11..10, just outside") << -11 << 10 << false;
+}
+
+// The seven velocity inputs mark the band -10..9 around zero in red; the angular input has no
+// band.
+void TestEncoderPatternStackedWidget::bandNearZeroIsRed()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, red);
+    const QString redSheet = QStringLiteral("QSpinBox{color: red;}");
+    const QString normalSheet = QStringLiteral("QSpinBox{color: none;}");
+    Editor w;
+    Pattern pattern = Pattern::create(nullptr, StaticInput);
+    pattern->setIndepend1_or_Static12_FromSpeed_2Input(from);
+    pattern->setIndepend1_or_Static12_ToSpeed_2Input(to);
+    pattern->setIndepend2_FromSpeed_2Input(from);
+    pattern->setIndepend2_ToSpeed_2Input(to);
+    pattern->setStatic1234_FromSpeed_4Input(from);
+    pattern->setStatic1234_ToSpeed_4Input(to);
+    pattern->setIndepend1_FromSpeed_4Input(from);
+    pattern->setIndepend1_ToSpeed_4Input(to);
+    pattern->setIndepend2_FromSpeed_4Input(from);
+    pattern->setIndepend2_ToSpeed_4Input(to);
+    pattern->setIndepend3_FromSpeed_4Input(from);
+    pattern->setIndepend3_ToSpeed_4Input(to);
+    pattern->setIndepend4_FromSpeed_4Input(from);
+    pattern->setIndepend4_ToSpeed_4Input(to);
+    pattern->setStaticAngularFromSpeed_4Input(from);
+    pattern->setStaticAngularToSpeed_4Input(to);
+    w.editor.setPattern(pattern);
+    for (int number = 0; number < 8; ++number) {
+        QCOMPARE(w.from(number)->value(), from);
+        QCOMPARE(w.to(number)->value(), to);
+        const QString expected = red && number < 7 ? redSheet : normalSheet;
+        QCOMPARE(w.from(number)->styleSheet(), expected);
+        QCOMPARE(w.to(number)->styleSheet(), expected);
+    }
 }
 
 void TestEncoderPatternStackedWidget::visibility_data()

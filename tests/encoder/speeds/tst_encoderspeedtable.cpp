@@ -106,6 +106,8 @@ private slots:
         QTest::newRow("1 to 4 to 2") << false << none << QList<int>{4, 2} << "-2000..1997, 1998..2000";
         QTest::newRow("last to editable") << true << TableSetup([](EncoderSpeedTable &t) { t.setToSpeed(0, 500); })
                                           << QList<int>{2} << "-2000..10, 11..500";
+        QTest::newRow("single range to 10 split") << true << TableSetup([](EncoderSpeedTable &t) { t.setToSpeed(0, 10); })
+                                                  << QList<int>{2} << "-2000..9, 10..10";
         // The new last range ends where the old last one ended.
         QTest::newRow("two to 3, last to editable") << true << TableSetup([](EncoderSpeedTable &t) {
             t.setToSpeed(0, 500);
@@ -287,6 +289,9 @@ private slots:
         QTest::newRow("first from 5") << QList<int>{5, 21, 41} << QList<int>{20, 40, 2000} << "x. .. ..";
         QTest::newRow("last to -9") << QList<int>{-2000, -100, -50} << QList<int>{-101, -51, -9} << ".. .. .x";
         QTest::newRow("middle to -10") << QList<int>{-2000, -100, -9} << QList<int>{-101, -10, 2000} << ".. .x ..";
+        QTest::newRow("first from 9") << QList<int>{9, 21, 41} << QList<int>{20, 40, 2000} << "x. .. ..";
+        QTest::newRow("first from -9") << QList<int>{-9, 21, 41} << QList<int>{20, 40, 2000} << "x. .. ..";
+        QTest::newRow("middle to 9") << QList<int>{-2000, -100, 10} << QList<int>{-101, 9, 2000} << ".. .x ..";
         QTest::newRow("middle to 10, middle from 0") << QList<int>{-2000, 0, 11} << QList<int>{-20, 10, 2000} << ".. .. ..";
         QTest::newRow("first from -10, last to 10") << QList<int>{-10, 0, 5} << QList<int>{-1, 4, 10} << ".x .x ..";
     }
@@ -372,6 +377,18 @@ private slots:
         QCOMPARE(w.table.selectAreas(), areas);
         QString why;
         QVERIFY2(holdsInvariant(w.table, &why), qPrintable(why));
+    }
+
+    // Area numbers 1 and the area count are the ends of what a paste may choose.
+    void pasteAreaNumbersAtTheEnds()
+    {
+        SpeedWindow w(true, true, 2);
+        w.table.setAreaCount(3);
+        w.table.setSelectAreas({2, 1});
+        QVERIFY(w.table.pasteClipboardText(QStringLiteral("-2000,0,1\n1,2000,3")));
+        QCOMPARE(w.table.selectAreas(), (QList<int>{0, 2}));
+        QVERIFY(w.table.pasteClipboardText(QStringLiteral("-2000,0,3\n1,2000,4")));
+        QCOMPARE(w.table.selectAreas(), (QList<int>{2, 2}));
     }
 
     // A paste shorter than the table leaves room for the rows below it.
