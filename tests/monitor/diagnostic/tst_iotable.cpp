@@ -210,6 +210,10 @@ private slots:
         QTest::newRow("aux 0 and 5") << "areas=2 aux1=0 aux2=5" << "";
         QTest::newRow("aux over interlock") << "areas=2 il0 aux1=1" << "RESET1=RESET1;RES_REQ1=Reset Request1";
         QTest::newRow("aux 2 without dual interlock") << "areas=2 il1 aux2=4" << "RES_REQ2=Synchronous signal";
+        QTest::newRow("muting over aux") << "areas=2 mut0 aux1=1" << muting1;
+        QTest::newRow("second muting over aux")
+            << "areas=2 dual mut1 aux2=2"
+            << "OSSD3=OSSD3;OSSD4=OSSD4;RESET2=RESET2;RES_REQ2=Muting Output2;IN_B=MUTING3;IN_B(Inv)=MUTING4;IN_C(Inv)=OVERRIDE2";
     }
 
     void signalNames()

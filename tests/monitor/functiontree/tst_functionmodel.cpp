@@ -251,6 +251,7 @@ private slots:
 
         const QString width = "isSensingMinDetectionWidthVisible";
         QTest::newRow("width -1") << 0 << width << "width=-1" << "Sensing/Min detection width" << "30 [mm]";
+        QTest::newRow("width 0") << 0 << width << "width=0" << "Sensing/Min detection width" << "30 [mm]";
         QTest::newRow("width 1") << 0 << width << "width=1" << "Sensing/Min detection width" << "50 [mm]";
         QTest::newRow("width 2") << 0 << width << "width=2" << "Sensing/Min detection width" << "70 [mm]";
         QTest::newRow("width 3") << 0 << width << "width=3" << "Sensing/Min detection width" << "150 [mm]";
@@ -304,6 +305,10 @@ private slots:
         QTest::newRow("MZC aux: reset input unused") << 1 << aux << "aux1=0;interlock0=true;interlockInputs=0,1;muting0=true;mutingInputs=1,1"
                                                      << out1 << "Muting Output1";
         QTest::newRow("MZC aux: both inputs used") << 1 << aux << "aux1=0;interlock0=true;interlockInputs=1,1" << out1 << "Reset Request1";
+        QTest::newRow("MZC aux: muting input of protection 1 only")
+            << 1 << aux << "aux1=0;muting0=true;mutingInputs=1,0" << out1 << "Muting Output1";
+        QTest::newRow("MZC aux: muting input of protection 2 only")
+            << 1 << aux << "aux2=0;muting1=true;mutingInputs=0,1" << out2 << "Muting Output2";
         QTest::newRow("MZC aux: list too short") << 1 << aux << "aux2=0;interlock1=true;interlockInputs=1" << out2 << "None";
     }
 
