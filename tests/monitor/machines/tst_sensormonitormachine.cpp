@@ -327,6 +327,33 @@ private slots:
         QVERIFY(!first.emulator->requests().contains("NM00"));
     }
 
+    // A scanner handed over and taken back before the run has stopped: the machine stays on
+    // the scanner it had, and the other one's signals never move it.
+    void scannerTakenBackBeforeTheStopStaysAttached()
+    {
+        HandleOnEmulator first(EmulatorModel::RV, 7, false);
+        HandleOnEmulator second(EmulatorModel::RVA, 2, false);
+        QVERIFY(first.ready);
+        QVERIFY(second.ready);
+        SensorMonitorMachine machine;
+        machine.setSensor(first.sensor.get());
+        first.emulator->faults().addOnCommand("NM", EmulatorFaults::Kind::Swallow, EmulatorFaults::untilCleared);
+        machine.setSkipSettingRead(true);
+        QSignalSpy stopped(&machine, &QStateMachine::stopped);
+        machine.start();
+        QTRY_VERIFY(inState(machine, QStringLiteral("MonitorModeChangeState")));
+        machine.setSensor(second.sensor.get());
+        machine.setSensor(first.sensor.get());
+        QVERIFY(stopped.wait(TestWaits::eventMs));
+        QCOMPARE(machine.sensor(), first.sensor.get());
+
+        QSignalSpy ready(&machine, &SensorMonitorMachine::monitorModeChangeReady);
+        emit second.sensor->modeChanged(KSensor::NormalMode, false);
+        QCOMPARE(ready.count(), 0);
+        emit first.sensor->modeChanged(KSensor::NormalMode, false);
+        QCOMPARE(ready.count(), 1);
+    }
+
     void cancelBeforeARunDoesNotReachTheNext()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);
