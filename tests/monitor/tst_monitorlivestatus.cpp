@@ -282,6 +282,9 @@ private slots:
             QCOMPARE(textOf(strip, "errorNumber"), QStringLiteral("5E"));
         QCOMPARE(shownIn(strip, "errMessageGroupBox") && textOf(strip, "errorMessage") == QLatin1String("Laser off"),
                  set == QLatin1String("laserOff"));
+        // The configuration uses no encoder inputs: neither a speed nor a pattern is shown.
+        QVERIFY(!shownIn(strip, "speedGroupBox"));
+        QVERIFY(!shownIn(strip, "patternGroupBox"));
 
         // The scanner clears the flag: nothing of it stays on show.
         QVERIFY(live.scanStatus(QStringLiteral("none")));

@@ -14,6 +14,7 @@
 #include "model/definitions/pluginsmanager.h"
 #include "model/regions/regionfactory.h"
 #include "model/regions/regionobject.h"
+#include "model/regions/regiontype.h"
 #include "model/records/auxiliarysetting.h"
 #include "model/records/encoderinputsetting.h"
 #include "model/records/generalsetting.h"
@@ -749,6 +750,27 @@ private slots:
         QCOMPARE(started.count(), 1);
     }
 
+    // A start that keeps the settings, asked for while a run empties the areas, does not spare
+    // that run its read: the emptied areas would stay empty.
+    void keepingStartWhileTheAreasAreEmptiedStillReads()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        describeScanner(h, 0, 7);
+        Window w;
+        w.page->setSensor(h.sensor.get());
+        QVERIFY(w.page->sensorAreas().size() > 1);
+        SensorMonitorWidget *page = w.page;
+        QMetaObject::invokeMethod(page, [page] { page->startMonitoring(false, true); }, Qt::QueuedConnection);
+        QSignalSpy finished(w.page->monitorMachine(), &QState::finished);
+        QSignalSpy readStarted(w.page->monitorMachine(), &SensorMonitorMachine::readSettingStarted);
+
+        w.page->startMonitoring(false, false);
+        QVERIFY(!w.page->monitorMachine()->skipSettingRead());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TestWaits::operationMs);
+        QCOMPARE(readStarted.count(), 1);
+    }
+
     void cancelFromTheOverlay()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false, 5000);
@@ -1079,6 +1101,8 @@ private slots:
         profile->setModelAndVersion(1, 1);
         RegionFactory factory;
         const SafetySensor::AreaVector recorded = smallConfiguration(&factory);
+        // Area 0 has one protection and two warnings: the table has as many rows of each.
+        recorded.at(1)->addRegion(RegionType::WarningRegion);
         for (int id = 0; id < recorded.size(); ++id) {
             recorded.at(id)->setId(id);
             for (int i = 0; i < recorded.at(id)->regionCount(AreaObject::AllRegions); ++i) {
@@ -1113,6 +1137,7 @@ private slots:
         w.page->setSensor(&sensor);
         if (!mzcBeforeAttaching)
             sensor.setVersionType(1, SensorTypeInformation::MZC);
+        w.page->setVersionType(1, SensorTypeInformation::MZC);
         w.page->toolBox()->player()->setReplayInterval(0);
         QSignalSpy ended(w.page->toolBox()->player(), &LogPlayerWidget::readingStopped);
         QVERIFY(w.page->openLogFile(file));
@@ -1122,6 +1147,13 @@ private slots:
         QCOMPARE(areaOutlines(w.page->sensorAreas()), areaOutlines(recorded));
         QVERIFY(w.page->areaView()->area());
         QCOMPARE(areaOutlines({w.page->areaView()->area()}), areaOutlines({recorded.at(1)}));
+        // One row per output of the area, each with the recorded output's state.
+        QStringList rows;
+        DetectionTableModel *table = w.page->detectionModel();
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows << table->index(row, 0).data().toString() + QLatin1Char('=')
+                    + QString::number(table->index(row, 1).data().toBool() ? 1 : 0);
+        QCOMPARE(rows, (QStringList{"Protection1=1", "Warning1=0", "Warning2=1"}));
         profile->setModelAndVersion(0, 7);
     }
 
@@ -1133,6 +1165,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("largest") << std::numeric_limits<int>::max() << QStringLiteral("--");
         QTest::newRow("one below the largest") << std::numeric_limits<int>::max() - 1 << QStringLiteral("2147483647");
+        // -1 stands for the number of the row just past the scanner's table.
+        QTest::newRow("just past the table") << -1 << QString();
     }
 
     void replayedAreaNumberBeyondEveryRow()
@@ -1152,6 +1186,10 @@ private slots:
         QCOMPARE(drawn, h.sensor->area(2));
         QVERIFY(w.page->detectionModel()->rowCount() > 0);
 
+        if (area < 0) {
+            area = h.sensor->areaCount() - 1;
+            shown = QString::number(area + 1);
+        }
         replayed.status.areaNumber = area;
         emit w.page->toolBox()->playerMeasurementReady(replayed.response, replayed.status);
         QCOMPARE(w.page->currentAreaNumber(), area);
