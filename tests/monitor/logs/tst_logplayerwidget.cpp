@@ -48,6 +48,9 @@ struct Player {
     QList<qint64> scans;
     QList<bool> plausible;
     QList<MeasurementResponse> responses;
+    // The position and the log time on show as each scan arrives.
+    QList<int> shownPositions;
+    QStringList shownTimes;
     // Starts and ends of the replay loop, received on the test's thread.
     int starts = 0;
     int stops = 0;
@@ -68,6 +71,8 @@ struct Player {
                 scans << response.timestamp;
                 plausible << response.valid;
                 responses << response;
+                shownPositions << slider->value();
+                shownTimes << widget.findChild<QLabel *>(QStringLiteral("logTime"))->text();
             });
         // Failed reads of the replay file, counted on the thread that reads.
         auto *manager = widget.findChild<MeasurementManager *>();
@@ -218,6 +223,10 @@ private slots:
         QVERIFY(p.waitStops(1));
         QCOMPARE(p.starts, 1);
         QCOMPARE(p.scans, QList<qint64>({ 0, 1, 2, 3, 4 }));
+        // Each scan arrives with its own record's position and log time on show.
+        QCOMPARE(p.shownPositions, QList<int>({ 0, 1, 2, 3, 4 }));
+        QCOMPARE(p.shownTimes, QStringList({ "2026-12-13 09:00:00.000", "2026-12-13 09:00:00.001",
+            "2026-12-13 09:00:00.002", "2026-12-13 09:00:00.003", "2026-12-13 09:00:00.004" }));
         QTRY_COMPARE(p.slider->value(), 4);
         QCOMPARE(p.position->value(), 4);
         // First goes back and shows the first record.
