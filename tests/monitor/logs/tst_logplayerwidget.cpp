@@ -398,6 +398,20 @@ private slots:
             QCOMPARE(p.scans.at(i), qint64(i));
     }
 
+    // First during playback shows the first record and plays on from there.
+    void firstDuringPlaybackPlaysOnFromTheStart()
+    {
+        Player p(150);
+        QVERIFY(p.widget.openFile(m_long));
+        QTRY_VERIFY(p.scans.size() >= 3);
+        QTest::mouseClick(p.first, Qt::LeftButton);
+        QCOMPARE(p.scans.last(), qint64(0));
+        const int shownFirst = p.scans.size() - 1;
+        QTRY_VERIFY(p.starts >= 2);
+        QTRY_VERIFY(p.scans.size() >= shownFirst + 3);
+        QCOMPARE(p.scans.mid(shownFirst, 3), QList<qint64>({ 0, 1, 2 }));
+    }
+
     void sliderDragStepsAndResumes()
     {
         Player p(150);
