@@ -577,6 +577,23 @@ private slots:
         QVERIFY(!p.widget.findChild<MeasurementManager *>()->isFileOpen(MeasurementManager::ReplayFile));
     }
 
+    // Stop during playback, far from the last record: Play is offered again.
+    void stopDuringPlaybackOffersPlay()
+    {
+        Player p(150);
+        QVERIFY(p.widget.openFile(m_long));
+        QTRY_VERIFY(p.stop->isEnabled());
+        QVERIFY(!p.play->isEnabled());
+        QTest::mouseClick(p.stop, Qt::LeftButton);
+        // The position is that of the last record shown.
+        QVERIFY(!p.scans.isEmpty());
+        QCOMPARE(qint64(p.slider->value()), p.scans.last());
+        QCOMPARE(qint64(p.position->value()), p.scans.last());
+        QVERIFY(p.slider->value() < p.slider->maximum());
+        QVERIFY(p.play->isEnabled());
+        QVERIFY(!p.pause->isEnabled());
+    }
+
     // Stop during playback: every record the stopped replay had sent is handed out before the
     // page reports the stop, on which the monitor clears its view and lets the replay go; none
     // arrives after that.
