@@ -406,19 +406,53 @@ private slots:
         QCOMPARE(collected->auxiliarySetting()->warning2Enabled(), warnings);
     }
 
-    // Collecting stamps today's date and this version whatever the General page was given.
+    void mutingOfAHiddenProtectionStaysOff_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("dual");
+        QTest::newRow("RV 2.4, single protection") << int(SensorTypeInformation::RV) << 7 << false;
+        QTest::newRow("RVA 1.1, single protection") << int(SensorTypeInformation::RVA) << 2 << false;
+        QTest::newRow("RV 2.4, dual protection") << int(SensorTypeInformation::RV) << 7 << true;
+    }
+
+    // A configuration with muting on for protections 1 and 2: without dual protection the
+    // Function page shows protection 1 only, and protection 2's muting is collected off, as the
+    // page and the report show it; with dual protection both stay on.
+    void mutingOfAHiddenProtectionStaysOff()
+    {
+        QFETCH(int, model);
+        QFETCH(int, version);
+        QFETCH(bool, dual);
+        TransferPage page(model, version);
+        SafetyData::SafetySensorSettings record;
+        record.auxiliarySetting()->setDualProtectionEnabled(dual);
+        record.auxiliarySetting()->setMutingEnabled(true);
+        for (ProtectionType type : {Protection1, Protection2})
+            record.mutingSetting(type)->setEnabled(true);
+        page.hub->applySettingsToWidgets(&record);
+        const SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
+        QCOMPARE(collected->mutingSetting(Protection1)->enabled(), true);
+        QCOMPARE(collected->mutingSetting(Protection2)->enabled(), dual);
+    }
+
+    // Collecting stamps today's date, this version and the password the scanner reported at
+    // login whatever the General page and the record put into the page were given: the
+    // configuration a save writes carries that password.
     void stampsWin()
     {
         TransferPage page(SensorTypeInformation::RV, 7);
         SafetyData::SafetySensorSettings record;
         record.generalSetting()->setDate(QStringLiteral("1999/12/31"));
+        record.generalSetting()->setPassword(QStringLiteral("24681357"));
         page.hub->setDate(QStringLiteral("1999/12/31"));
-        page.hub->setPassword(QString());
+        page.hub->setPassword(QStringLiteral("13572468"));
         page.hub->applySettingsToWidgets(&record);
         SafetyData::SafetySensorSettings *collected = page.hub->collectSettingsFromWidgets();
         QCOMPARE(collected->generalSetting()->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
         QCOMPARE(collected->generalSetting()->appVersion(), QStringLiteral("Ver_3.1.0:Rev_2663"));
         QCOMPARE(GeneralSetting::currentAppVersion(), QStringLiteral("Ver_3.1.0:Rev_2663"));
+        QCOMPARE(collected->generalSetting()->password(), QStringLiteral("13572468"));
     }
 
     void reloadEqualsAFreshRecord()

@@ -8,10 +8,12 @@
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
 #include "model/definitions/pluginsmanager.h"
+#include "model/records/auxiliarysetting.h"
 #include "model/records/edmsetting.h"
 #include "model/records/generalsetting.h"
 #include "model/records/interlocksetting.h"
 #include "model/records/ipaddresssetting.h"
+#include "model/records/mutingsetting.h"
 #include "model/records/safetysensorsettings.h"
 #include "model/records/referencemonitorsetting.h"
 #include "model/records/sensingsetting.h"
@@ -25,6 +27,7 @@
 #include "scriptedprompts.h"
 #include "sensor/machines/sensorwritemachine.h"
 #include "sensor/protocol/safetyprotocol_t05.h"
+#include "settings/function/functionselector.h"
 #include "settings/pages/generalsettingwidget.h"
 #include "workflow/confirm/confirmwidget.h"
 #include "workflow/steps/arrowprocesswidget.h"
@@ -238,21 +241,29 @@ private slots:
     {
         QTest::addColumn<bool>("reading");
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("not reading") << false << false;
-        QTest::newRow("reading") << true << false;
-        QTest::newRow("reading, cancelled") << true << true;
+        // The normal areas of the list the run carries; its record counts one active area.
+        QTest::addColumn<int>("normalAreas");
+        QTest::newRow("not reading") << false << false << 1;
+        QTest::newRow("reading") << true << false << 1;
+        QTest::newRow("reading, cancelled") << true << true << 1;
+        // The list decides: two areas come in as two active areas.
+        QTest::newRow("reading two areas, the record counting one") << true << false << 2;
     }
 
     void editModeTakeOver()
     {
         QFETCH(bool, reading);
         QFETCH(bool, cancel);
+        QFETCH(int, normalAreas);
         Bench b;
         QVERIFY(b.h.ready);
         SafetyData::SafetySensorSettings read;
         read.generalSetting()->setUserName(QStringLiteral("Night shift"));
         read.ipAddressSetting()->setIpAddress(QStringLiteral("10.1.2.3"));
-        const SafetySensor::AreaVector areas = smallConfiguration(b.factory.get());
+        read.sensingSetting()->setActiveAreas(1);
+        SafetySensor::AreaVector areas = smallConfiguration(b.factory.get());
+        for (int i = 1; i < normalAreas; ++i)
+            areas << smallConfiguration(b.factory.get()).at(1);
         auto *general = b.hub->findChild<GeneralSettingWidget *>();
         const QString userBefore = general->userName();
         QSignalSpy password(b.hub.get(), &Edition::loginPasswordRequired);
@@ -284,7 +295,11 @@ private slots:
             QCOMPARE(general->ipAddress(), QStringLiteral("10.1.2.3"));
             QCOMPARE(b.hub->allAreas().size(), areas.size());
             QCOMPARE(areaOutlines(b.hub->allAreas(), areas), areaOutlines(areas));
-            QCOMPARE(read.sensingSetting()->activeAreas(), 1);
+            // The Function page counts the areas of the list, and so do the record taken over
+            // and the configuration collected from the page.
+            QCOMPARE(b.hub->findChild<FunctionSelector *>()->definedAreaCount(), normalAreas);
+            QCOMPARE(read.sensingSetting()->activeAreas(), normalAreas);
+            QCOMPARE(b.hub->collectSettingsFromWidgets()->sensingSetting()->activeAreas(), normalAreas);
         } else {
             QCOMPARE(general->userName(), userBefore);
             QCOMPARE(areaOutlines(b.hub->allAreas()), areasBefore);
@@ -554,21 +569,43 @@ private slots:
             QVERIFY2(regions.contains(region), region.left(8).constData());
     }
 
-    // A project whose active area count disagrees with its area list, opened as the window
-    // opens one: the Confirm step counts the areas of the list, shows that count and takes it
-    // into the identifiers, and the write sends that configuration, not the count the Function
-    // page still holds.
+    void transmitsTheConfirmedAreaCount_data()
+    {
+        QTest::addColumn<int>("normalAreas");
+        // Dual protection with muting on both protections: with paired inputs the Function
+        // page selects at most two areas, and its count box stops there.
+        QTest::addColumn<bool>("dualMuting");
+        // The Function page's count when the Transmit step is taken.
+        QTest::addColumn<int>("pageCount");
+        QTest::newRow("one area, the record counting three") << 1 << false << 1;
+        QTest::newRow("three areas, the Function page stopping at two") << 3 << true << 2;
+    }
+
+    // A configuration whose active area count disagrees with its area list, its settings put
+    // into the page before its areas: the Confirm step counts the areas of the list, shows that
+    // count and takes it into the identifiers, and the write sends that configuration, not the
+    // count the Function page holds.
     void transmitsTheConfirmedAreaCount()
     {
+        QFETCH(int, normalAreas);
+        QFETCH(bool, dualMuting);
+        QFETCH(int, pageCount);
         Bench b;
         QVERIFY(b.h.ready);
         QVERIFY(b.h.enterSettingMode());
         SafetyData::SafetySensorSettings opened;
         opened.sensingSetting()->setActiveAreas(3);
-        QVERIFY(b.reachTransmit(1, true, &opened, true));
+        if (dualMuting) {
+            opened.auxiliarySetting()->setDualProtectionEnabled(true);
+            opened.auxiliarySetting()->setMutingEnabled(true);
+            opened.mutingSetting(Protection1)->setEnabled(true);
+            opened.mutingSetting(Protection2)->setEnabled(true);
+        }
+        QVERIFY(b.reachTransmit(normalAreas, true, &opened, true));
+        QCOMPARE(b.hub->findChild<FunctionSelector *>()->definedAreaCount(), pageCount);
         auto *confirm = b.hub->findChild<ConfirmWidget *>();
         QCOMPARE(ReportViewContents::valueBeside(confirm->functionView(), QStringLiteral("Active areas")),
-                 QStringLiteral("1"));
+                 QString::number(normalAreas));
         QSignalSpy succeeded(b.hub.get(), &Edition::transmissionSucceeded);
         b.prompts.buttonAnswers << QMessageBox::Yes;
         b.click("transmitButton");
@@ -580,7 +617,7 @@ private slots:
         SafetySensor::AreaVector areas;
         SafetyData::SafetySensorSettings *read = readBack(b.h, b.sentAreas.size(), areas);
         QVERIFY(read);
-        QCOMPARE(read->sensingSetting()->activeAreas(), 1);
+        QCOMPARE(read->sensingSetting()->activeAreas(), normalAreas);
     }
 
     // The scanner keeps the configuration identifiers the Confirm step showed for the

@@ -404,6 +404,45 @@ private slots:
         QVERIFY(!handle.sensor->isMeasuring());
     }
 
+    void editModeRestartsTheMeasurementOnTheAreaStepOnly_data()
+    {
+        // The step buttons clicked before the scanner is taken into setting mode; the measurement
+        // runs when the run starts, as it does when the user comes from the monitor page.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("restarted");
+        QTest::newRow("general step") << QStringList{} << false;
+        QTest::newRow("function step") << QStringList{"functionButton"} << false;
+        QTest::newRow("area step") << QStringList{"functionButton", "editionButton"} << true;
+    }
+
+    // Edit mode pauses the live measurement; once the scanner is in setting mode it comes back
+    // only for the Area step, whose editor draws on it.
+    void editModeRestartsTheMeasurementOnTheAreaStepOnly()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, restarted);
+        HandleOnEmulator handle(EmulatorModel::RV, 7, false);
+        QVERIFY(handle.ready);
+        EditionPage edition;
+        edition.hub.setEditionSensor(handle.sensor.get());
+        for (const QString &step : steps)
+            QTest::mouseClick(edition.hub.findChild<QPushButton *>(step), Qt::LeftButton);
+        QCOMPARE(edition.hub.isAreaEditionStepChecked(), restarted);
+        if (!handle.sensor->isMeasuring())
+            handle.sensor->startMeasurement();
+        QVERIFY(handle.sensor->isMeasuring());
+        QSignalSpy password(&edition.hub, &SensorEditionWidget::loginPasswordRequired);
+        QSignalSpy finished(&edition.hub, &SensorEditionWidget::editionModeMachineFinished);
+        edition.hub.startEditionModeMachine({}, nullptr, false, false);
+        QVERIFY(password.wait(TestWaits::eventMs));
+        QVERIFY(!handle.sensor->isMeasuring());
+        QSignalSpy started(handle.sensor.get(), &SafetySensor::measurementStarted);
+        QVERIFY(handle.enterSettingMode());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(started.count(), restarted ? 1 : 0);
+        QCOMPARE(handle.sensor->isMeasuring(), restarted);
+    }
+
     void confirmStampsIdentifiersAndActiveAreas()
     {
         HandleOnEmulator handle(EmulatorModel::RV, 7, false);
