@@ -70,6 +70,16 @@ QVector<int> table(int low, int high)
     return QVector<int>(8, low) + QVector<int>(8, high);
 }
 
+// The calculation of the second (2), third (3) or fourth (4) scanner board.
+std::unique_ptr<CalcMachine> memberMachine(int member)
+{
+    if (member == 2)
+        return std::make_unique<OWR_DACalculationMachine_No2>();
+    if (member == 3)
+        return std::make_unique<OWR_DACalculationMachine_No3>();
+    return std::make_unique<OWR_DACalculationMachine_No4>();
+}
+
 } // namespace
 
 class TestOwrDACalculationMachine : public QObject
@@ -226,13 +236,7 @@ private slots:
         QFETCH(QList<int>, das);
         QFETCH(int, readType);
         QFETCH(QVector<int>, newTable);
-        std::unique_ptr<CalcMachine> machine;
-        if (member == 2)
-            machine = std::make_unique<OWR_DACalculationMachine_No2>();
-        else if (member == 3)
-            machine = std::make_unique<OWR_DACalculationMachine_No3>();
-        else
-            machine = std::make_unique<OWR_DACalculationMachine_No4>();
+        const std::unique_ptr<CalcMachine> machine = memberMachine(member);
         machine->setContamiTable(oldTable);
         CalcRelay relay(*machine);
         // The other channels' base is one further: past the target where channel 1 is on it.
@@ -287,13 +291,7 @@ private slots:
         QFETCH(QVector<int>, bases);
         QFETCH(QVector<int>, oldTable);
         QFETCH(QVector<int>, newTable);
-        std::unique_ptr<CalcMachine> machine;
-        if (member == 2)
-            machine = std::make_unique<OWR_DACalculationMachine_No2>();
-        else if (member == 3)
-            machine = std::make_unique<OWR_DACalculationMachine_No3>();
-        else
-            machine = std::make_unique<OWR_DACalculationMachine_No4>();
+        const std::unique_ptr<CalcMachine> machine = memberMachine(member);
         machine->setContamiTable(oldTable);
         CalcRelay relay(*machine);
         const bool down = member == 4;
@@ -329,11 +327,7 @@ private slots:
         QFETCH(int, member);
         QFETCH(QVector<int>, oldTable);
         QFETCH(QVector<int>, newLows);
-        std::unique_ptr<CalcMachine> machine;
-        if (member == 2)
-            machine = std::make_unique<OWR_DACalculationMachine_No2>();
-        else
-            machine = std::make_unique<OWR_DACalculationMachine_No4>();
+        const std::unique_ptr<CalcMachine> machine = memberMachine(member);
         machine->setContamiTable(oldTable);
         CalcRelay relay(*machine);
         if (member == 2)

@@ -83,44 +83,38 @@ private slots:
         QVERIFY(machine.isOk());
     }
 
+    void communicationErrorEndsInError_data()
+    {
+        QTest::addColumn<bool>("succeededBefore");
+        QTest::newRow("first run") << false;
+        // A run that fails after one that succeeded is no success: every run starts without one.
+        QTest::newRow("after a successful run") << true;
+    }
+
     void communicationErrorEndsInError()
     {
+        QFETCH(bool, succeededBefore);
         // The silent scanner's requests lapse as it drops them: the retries run out at once.
         HandleOnEmulator h(EmulatorModel::RV, 7, false);
         QVERIFY(h.ready);
         h.lapseUnansweredRequests();
         QVERIFY(h.enterSettingMode());
-        h.emulator->faults().addOnCommand("DS", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
         SensorDefaultMachine machine;
         machine.buildStates(h.sensor.get());
         QSignalSpy error(defaultState(machine, "Error"), &QAbstractState::entered);
         QSignalSpy finished(&machine, &QStateMachine::finished);
-        machine.start();
-        QVERIFY(finished.wait(TestWaits::eventMs));
-        QCOMPARE(error.count(), 1);
-        QVERIFY(!machine.isOk());
-        QVERIFY(defaultRequests(h).size() > 1);
-    }
-
-    // A run that fails after one that succeeded is no success: every run starts without one.
-    void failureAfterSuccess()
-    {
-        HandleOnEmulator h(EmulatorModel::RV, 7, false);
-        QVERIFY(h.ready);
-        h.lapseUnansweredRequests();
-        QVERIFY(h.enterSettingMode());
-        SensorDefaultMachine machine;
-        machine.buildStates(h.sensor.get());
-        QSignalSpy error(defaultState(machine, "Error"), &QAbstractState::entered);
-        QSignalSpy finished(&machine, &QStateMachine::finished);
-        machine.start();
-        QVERIFY(finished.wait(TestWaits::eventMs));
-        QVERIFY(machine.isOk());
+        if (succeededBefore) {
+            machine.start();
+            QVERIFY(finished.wait(TestWaits::eventMs));
+            QVERIFY(machine.isOk());
+        }
+        const int sentBefore = defaultRequests(h).size();
         h.emulator->faults().addOnCommand("DS", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
         machine.start();
         QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(error.count(), 1);
         QVERIFY(!machine.isOk());
+        QVERIFY(defaultRequests(h).size() - sentBefore > 1);
     }
 
     void refusedRequestEndsInError()
