@@ -1,6 +1,10 @@
 #include "encoder/areachoice/selectareacombobox.h"
+#include "encoder/grid/abstractencoderheaderstablemodel.h"
 #include "encoder/grid/encoderangularspeedtable.h"
 #include "encoder/grid/encoderangularspeedtablemodel.h"
+#include "encoder/grid/encoderheaderstable.h"
+#include "encoder/grid/encoderheaderstabledelegate.h"
+#include "encoder/grid/encodervelocityheader.h"
 #include "encoder/patterns/angularvelocitycalculator.h"
 #include "encoder/patterns/encoderfromtoinputwidget.h"
 #include "encoder/patterns/encoderpatternstackedwidget.h"
@@ -194,6 +198,8 @@ private slots:
     void construction();
     void setPatternShowsAndKeepsEveryField();
     void setPatternClampsOutOfRangeValues();
+    void nextPatternShowsRangesAboveThePrevious();
+    void gridVelocityEditReachesThePattern();
     void bandNearZeroIsRed_data();
     void bandNearZeroIsRed();
     void setPatternStoresHeaderRangesAsShown_data();
@@ -309,6 +315,66 @@ void TestEncoderPatternStackedWidget::setPatternShowsAndKeepsEveryField()
             QVERIFY(w.editor.grab().save(folder + QStringLiteral("/patterneditor%1.png").arg(page)));
         }
     }
+}
+
+void TestEncoderPatternStackedWidget::nextPatternShowsRangesAboveThePrevious()
+{
+    Editor w;
+    w.editor.setPattern(richPattern());
+    // Every range of the next pattern starts above where the shown one ends.
+    const Pattern next(new EncoderPatternSetting(*richPattern()));
+    next->setIndepend1_or_Static12_FromSpeed_2Input(1450);
+    next->setIndepend1_or_Static12_ToSpeed_2Input(1900);
+    next->setIndepend2_FromSpeed_2Input(1250);
+    next->setIndepend2_ToSpeed_2Input(1800);
+    next->setStatic1234_FromSpeed_4Input(1050);
+    next->setStatic1234_ToSpeed_4Input(1700);
+    next->setIndepend1_FromSpeed_4Input(850);
+    next->setIndepend1_ToSpeed_4Input(1600);
+    next->setIndepend2_FromSpeed_4Input(650);
+    next->setIndepend2_ToSpeed_4Input(1500);
+    next->setIndepend3_FromSpeed_4Input(1650);
+    next->setIndepend3_ToSpeed_4Input(1950);
+    next->setIndepend4_FromSpeed_4Input(30);
+    next->setIndepend4_ToSpeed_4Input(40);
+    next->setStaticAngularFromSpeed_4Input(200);
+    next->setStaticAngularToSpeed_4Input(300);
+    const EncoderPatternSetting before(*next);
+
+    w.editor.setPattern(next);
+
+    const QList<QPair<int, int> > shown{{1450, 1900}, {1250, 1800}, {1050, 1700}, {850, 1600},
+                                        {650, 1500},  {1650, 1950}, {30, 40},     {200, 300}};
+    for (int number = 0; number < 8; ++number) {
+        QCOMPARE(w.from(number)->value(), shown.at(number).first);
+        QCOMPARE(w.to(number)->value(), shown.at(number).second);
+    }
+    QVERIFY(*next == before);
+}
+
+void TestEncoderPatternStackedWidget::gridVelocityEditReachesThePattern()
+{
+    Editor w;
+    const Pattern pattern = richPattern();
+    w.editor.setPattern(pattern);
+    w.editor.useEncoderInput34Checked(true);
+    w.editor.setCurrentIndex(3);
+
+    // The user types a new end for the first velocity row of the grid.
+    EncoderHeadersTable *cell = w.editor.angularSpeedTable()->velocityHeader()->cell(0);
+    const QModelIndex part = cell->headersModel()->index(0, AbstractEncoderHeadersTableModel::ToPart);
+    QTest::mouseDClick(cell->viewport(), Qt::LeftButton, {}, cell->visualRect(part).center());
+    auto *box = qobject_cast<QSpinBox *>(cell->indexWidget(part));
+    QVERIFY(box);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("500"));
+    QTest::keyClick(box, Qt::Key_Return);
+
+    // The row below starts one under the new end; the pattern keeps what the grid shows.
+    QList<QPair<int, int> > stored;
+    for (const EncoderSpeedArgs &range : pattern->speeds4Input())
+        stored << qMakePair(int(range.fromSpeed), int(range.toSpeed));
+    QCOMPARE(stored, (QList<QPair<int, int> >{{2000, 500}, {499, -2000}}));
 }
 
 void TestEncoderPatternStackedWidget::setPatternStoresHeaderRangesAsShown_data()
