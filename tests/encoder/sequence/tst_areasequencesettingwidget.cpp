@@ -146,6 +146,23 @@ private slots:
         }
     }
 
+    // Once the box has shown a partial choice, a click on it cleared again passes through the
+    // partial state; it still gives every row every other area.
+    void clickAfterPartialChoiceClearedSelectsAll()
+    {
+        PageWindow w;
+        w.page.setActiveAreaCount(3);
+        w.table()->setDestination(2, {0});
+        emit w.table()->areaSequenceChanged();
+        QCOMPARE(w.box()->checkState(), Qt::PartiallyChecked);
+        w.table()->setDestination(2, {});
+        emit w.table()->areaSequenceChanged();
+        QCOMPARE(w.box()->checkState(), Qt::Unchecked);
+        w.clickBox();
+        QCOMPARE(w.rows(), (QStringList{"0:1,2", "1:0,2", "2:0,1"}));
+        QCOMPARE(w.box()->checkState(), Qt::Checked);
+    }
+
     void boxFollowsTheRows()
     {
         PageWindow w;
