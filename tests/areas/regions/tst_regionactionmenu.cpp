@@ -110,6 +110,9 @@ void TestRegionActionMenu::pasteTakesTheAreaSteps()
     menu.pasteRegion();
     QCOMPARE(second->totalSteps(), area->totalSteps());
     QCOMPARE(second->stepsFactor(), area->stepsFactor());
+    // The copy was taken at 1081 steps; the pasted region is stored with the area's 541.
+    QCOMPARE(second->stepCount(), 541.0);
+    QVERIFY(second->content().contains(QStringLiteral("StepCount=541")));
     QCOMPARE(second->pointCount(), first->pointCount());
     // Full step 500 lies on half step 250, inside the band drawn from full step 100 to 900.
     QCOMPARE(second->point(250).distance, 1200);
