@@ -356,6 +356,7 @@ private slots:
     void diffAngleFollowsTheTurnRuleEverywhere();
     void taughtOutlineIsThinned();
     void taughtOutlineWithAllPoints();
+    void taughtOutlineIsThinnedBackwardsToo();
     void taughtListLengthsAndResolution();
     void pasteReadsTheCurrentTable();
     void pasteIsOneUndoStep();
@@ -1171,6 +1172,31 @@ void TestRegionView::taughtOutlineWithAllPoints()
     QCOMPARE(w.region->point(nearZero).distance, 0);
     QCOMPARE(w.region->point(nearOne).distance, 1);
     QVERIFY(w.region->point(nearOne).vertex);
+}
+
+// Six steps taught (step s at 135 - s / 4 degrees), the others at 0. Walking forward every one
+// of them turns by more than 20 degrees on average over its middle three neighbour turns, the
+// last one (980) against the origin for its missing neighbours, so all six stay. Walking back
+// from 980, step 960 lies almost on the way from 980 to the steps before it: of its turns towards
+// 920, 480, 300, 180 and the origin (about 143.9, 33.4, 3.8, -18.2 and -7.5 degrees) the middle
+// three average about 9.9, so the backward pass takes it out; the other five keep average turns
+// of 23.5 degrees (step 920) and more.
+void TestRegionView::taughtOutlineIsThinnedBackwardsToo()
+{
+    PageWindow w;
+    w.bind();
+    const QVector<QPair<int, int>> taughtSteps{{180, 2500}, {300, 3000}, {480, 2000},
+                                               {920, 1500}, {960, 1000}, {980, 3000}};
+    QVector<QPointF> taught(w.region->pointCount(), QPointF(0, 0));
+    for (const auto &step : taughtSteps) {
+        QCOMPARE(w.region->point(step.first).angle, 135.0 - 0.25 * step.first);
+        taught[step.first] = RegionPoint::polarPoint(step.second, w.region->point(step.first).angle);
+    }
+    emit w.page->teachingForm()->teachingDataReady(taught);
+
+    for (const auto &step : taughtSteps)
+        QCOMPARE(w.region->point(step.first).distance, step.second);
+    QCOMPARE(controlSteps(*w.region), (QVector<int>{180, 300, 480, 920, 980}));
 }
 
 void TestRegionView::taughtListLengthsAndResolution()
