@@ -22,6 +22,7 @@
 #include "areas/canvas/plotareaform.h"
 #include "areas/canvas/plotframe.h"
 #include "areas/canvas/scene.h"
+#include "areas/drawtools/circledrawform.h"
 #include "areas/drawtools/drawtoolframe.h"
 #include "areas/drawtools/squaredrawform.h"
 #include "canvastestsupport.h"
@@ -105,6 +106,7 @@ private slots:
     void pointerPositionsComeBackInAreaCoordinates();
     void drawnLineIsTaggedWithTheOperation();
     void typedRectangleTakesTheSameRoad();
+    void typedSectorTakesTheSameRoad();
     void exclusiveGroupLeavesTheNewOperation();
     void selectSwitchesToolsOffButKeepsFlags();
     void sliderZoomsTheViewOnce();
@@ -367,6 +369,40 @@ void TestPlotAreaForm::typedRectangleTakesTheSameRoad()
                                     QPointF(-100, -800), QPointF(-100, -1200)};
     QCOMPARE(ready.at(0).at(1).value<QVector<QPointF>>(), expected);
     QVERIFY(w.form.squareEnabled());
+}
+
+// A sector typed while the remove tool is active cuts the region: it is reported with the remove
+// operation, centred on user (0, 1000), that is canvas (1000, 0), and its user angles 30 and 60
+// turned onto the canvas (minus 90 degrees) and widened by a thousandth of a degree on each side.
+void TestPlotAreaForm::typedSectorTakesTheSameRoad()
+{
+    PanelWindow w;
+    QSignalSpy ready(&w.form, &PlotAreaForm::onArcReady);
+    QTest::mouseClick(w.tool("removeButton"), Qt::LeftButton);
+    QTest::mouseClick(w.tool("circleEditButton"), Qt::LeftButton);
+    auto *form = qobject_cast<CircleDrawForm *>(QApplication::activePopupWidget());
+    QVERIFY(form);
+    const QList<QPair<const char *, QString>> fields{{"startX", QStringLiteral("0")},
+                                                     {"startY", QStringLiteral("1000")},
+                                                     {"radius", QStringLiteral("500")},
+                                                     {"startDeg", QStringLiteral("30")},
+                                                     {"endDeg", QStringLiteral("60")}};
+    for (const auto &field : fields) {
+        auto *box = form->findChild<QAbstractSpinBox *>(QLatin1String(field.first));
+        QVERIFY(box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, field.second);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).value<DrawToolFrame::OperationType>(), DrawToolFrame::RemoveOperation);
+    QCOMPARE(ready.at(0).at(1).toPointF(), QPointF(1000, 0));
+    QCOMPARE(ready.at(0).at(2).toDouble(), 500.0);
+    QVERIFY(std::abs(ready.at(0).at(3).toDouble() - -60.001) < 1e-9);
+    QVERIFY(std::abs(ready.at(0).at(4).toDouble() - -29.999) < 1e-9);
 }
 
 // add and remove each set the type whatever their flag: the old button must go off before the
