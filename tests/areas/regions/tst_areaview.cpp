@@ -540,13 +540,18 @@ void TestAreaView::propagationToWarnings_data()
     QTest::addColumn<QString>("signal");
     QTest::addColumn<bool>("compatibleMode");
     QTest::addColumn<bool>("reachesWarnings");
+    QTest::addColumn<bool>("muting"); // the area then holds a muting region for each protection region
 
-    QTest::newRow("min detection") << QStringLiteral("minDetection") << false << true;
-    QTest::newRow("rain filter") << QStringLiteral("rainFilter") << false << true;
-    QTest::newRow("on delay") << QStringLiteral("onDelay") << false << false;
-    QTest::newRow("on delay, compatible") << QStringLiteral("onDelay") << true << true;
-    QTest::newRow("off delay") << QStringLiteral("offDelay") << false << false;
-    QTest::newRow("off delay, compatible") << QStringLiteral("offDelay") << true << true;
+    QTest::newRow("min detection") << QStringLiteral("minDetection") << false << true << false;
+    QTest::newRow("rain filter") << QStringLiteral("rainFilter") << false << true << false;
+    QTest::newRow("on delay") << QStringLiteral("onDelay") << false << false << false;
+    QTest::newRow("on delay, compatible") << QStringLiteral("onDelay") << true << true << false;
+    QTest::newRow("off delay") << QStringLiteral("offDelay") << false << false << false;
+    QTest::newRow("off delay, compatible") << QStringLiteral("offDelay") << true << true << false;
+    QTest::newRow("min detection, muting") << QStringLiteral("minDetection") << false << true << true;
+    QTest::newRow("rain filter, muting") << QStringLiteral("rainFilter") << false << true << true;
+    QTest::newRow("on delay, compatible, muting") << QStringLiteral("onDelay") << true << true << true;
+    QTest::newRow("off delay, compatible, muting") << QStringLiteral("offDelay") << true << true << true;
 }
 
 void TestAreaView::propagationToWarnings()
@@ -554,11 +559,14 @@ void TestAreaView::propagationToWarnings()
     QFETCH(QString, signal);
     QFETCH(bool, compatibleMode);
     QFETCH(bool, reachesWarnings);
+    QFETCH(bool, muting);
 
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RVA, 1);
     PageWindow w;
     AreaTableModel table;
     const auto area = areaWithTwoProtections(table);
+    area->setMutingEnabled(muting);
+    QCOMPARE(area->regionCount(RegionType::MutingRegion), muting ? 2 : 0);
     w.view.setMSRVCompatibleModeEnabled(compatibleMode);
     w.view.setArea(area);
 
