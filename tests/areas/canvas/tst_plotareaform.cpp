@@ -105,6 +105,7 @@ private slots:
     void pointerPositionsComeBackInAreaCoordinates_data();
     void pointerPositionsComeBackInAreaCoordinates();
     void drawnLineIsTaggedWithTheOperation();
+    void drawnCircleIsTaggedWithTheOperation();
     void typedRectangleTakesTheSameRoad();
     void typedSectorTakesTheSameRoad();
     void exclusiveGroupLeavesTheNewOperation();
@@ -342,6 +343,26 @@ void TestPlotAreaForm::drawnLineIsTaggedWithTheOperation()
     QCOMPARE(ready.at(0).at(0).value<DrawToolFrame::OperationType>(), DrawToolFrame::RemoveOperation);
     QVERIFY(nearPoint(ready.at(0).at(1).toPointF(), QPointF(0, 0), 1.5));
     QVERIFY(nearPoint(ready.at(0).at(2).toPointF(), QPointF(200, 100), 1.5));
+}
+
+// A circle dragged from its centre to its edge while the remove tool is active cuts the region.
+void TestPlotAreaForm::drawnCircleIsTaggedWithTheOperation()
+{
+    PanelWindow w;
+    QSignalSpy ready(&w.form, &PlotAreaForm::onCircleReady);
+    QTest::mouseClick(w.tool("circleButton"), Qt::LeftButton);
+    QTest::mouseClick(w.tool("removeButton"), Qt::LeftButton);
+    QVERIFY(w.form.circleEnabled());
+    QCOMPARE(w.form.operationType(), DrawToolFrame::RemoveOperation);
+
+    const QPoint from = w.view()->mapFromScene(QPointF(100, 50));
+    const QPoint to = w.view()->mapFromScene(QPointF(400, 50));
+    CanvasInput::drag(w.viewport(), from, to);
+
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).value<DrawToolFrame::OperationType>(), DrawToolFrame::RemoveOperation);
+    QVERIFY(nearPoint(ready.at(0).at(1).toPointF(), QPointF(100, 50), 1.5));
+    QVERIFY(nearPoint(ready.at(0).at(2).toPointF(), QPointF(400, 50), 1.5));
 }
 
 void TestPlotAreaForm::typedRectangleTakesTheSameRoad()
