@@ -372,6 +372,11 @@ void TestAreaView::addRule()
     QCOMPARE(w.view.addAction(RegionType::WarningRegion)->isEnabled(), warningEnabled);
     QCOMPARE(w.child<QLabel>("regionCountUpper")->text(), QStringLiteral("Remaining: %1").arg(remaining));
     QCOMPARE(table.restRegions(), menuRest);
+
+    // Showing another area tells the menu at once: the remaining count plus that area's two regions.
+    const auto other = regionsArea(w.factory, 1, 1);
+    w.view.setArea(other);
+    QCOMPARE(table.restRegions(), remaining + 2);
 }
 
 void TestAreaView::addAndRemoveThroughThePage()
