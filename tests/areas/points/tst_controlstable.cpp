@@ -146,6 +146,11 @@ void TestControlsTable::pasteKeepsTheOutlineWithoutPoints()
     table.pasteContent(text + QStringLiteral("\n0;3000\n"));
     QCOMPARE(region->controlPointCount(), 1);
     QCOMPARE(region->point(540).distance, 3000);
+
+    // A point right at the shortest range is usable on its own: 90 mm straight ahead.
+    QVERIFY(table.pasteContent(QStringLiteral("0;90\n")));
+    QCOMPARE(region->controlPointCount(), 1);
+    QCOMPARE(region->point(540).distance, 90);
 }
 
 void TestControlsTable::editorRanges_data()

@@ -226,6 +226,8 @@ void TestControlsTableModel::rows()
     QCOMPARE(region->controlPointCount(), region->pointCount());
     QCOMPARE(model.rowCount(), region->pointCount());
     QCOMPARE(cell(model, model.rowCount() - 1, 0, Qt::DisplayRole), QVariant(region->pointCount()));
+    // Once its cells are read (as a view reads them), the full region still shows no add row.
+    QCOMPARE(model.rowCount(), region->pointCount());
 }
 
 void TestControlsTableModel::editsOfRows()
@@ -304,6 +306,15 @@ void TestControlsTableModel::pasteContent()
         QVERIFY2(QLineF(user, expected.at(i)).length() < 3.0, qPrintable(QStringLiteral("row %1").arg(i)));
     }
 
+    // Empty lines before the first point are dropped like any other.
+    region->clearPoints();
+    QVERIFY(model.pasteContent(QStringLiteral("\n100;200\n300,400\n")));
+    QCOMPARE(region->controlPointCount(), 2);
+    for (const QPointF &pasted : {QPointF(100, 200), QPointF(300, 400)}) {
+        QVERIFY(QLineF(model.toUser(region->controlPoint(0)), pasted).length() < 3.0
+                || QLineF(model.toUser(region->controlPoint(1)), pasted).length() < 3.0);
+    }
+
     // Letters count as 0 and make the result false; lines of one field do not count.
     region->clearPoints();
     QVERIFY(!model.pasteContent(QStringLiteral("abc,200\n17\n")));
@@ -347,7 +358,12 @@ void TestControlsTableModel::settersAnnounceOnChange()
 
     model.setRotation(10.0);
     model.setFlipped(true);
+    // Region (1000, 0) seen turned by 10 degrees to the left: X = -1000 sin 10, R 1000, Th 100.
+    QVERIFY(qAbs(cell(model, 0, 1, Qt::EditRole).toDouble() + 1000.0 * std::sin(qDegreesToRadians(10.0))) < 1e-6);
     model.setCoordinateType(ControlsTableModel::PolarCoordinate);
+    // Values read before the switch are not kept: the columns now read R and Th.
+    QVERIFY(qAbs(cell(model, 0, 1, Qt::EditRole).toDouble() - 1000.0) < 1e-6);
+    QVERIFY(qAbs(cell(model, 0, 2, Qt::EditRole).toDouble() - 100.0) < 1e-6);
     model.setMinSensorRange(90.0);
     QCOMPARE(changed.count(), 3);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(0, 1));
