@@ -1,5 +1,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -20,6 +23,7 @@
 #include "areas/drawtools/linedrawform.h"
 #include "areas/items/qgraphicsmovableitem.h"
 #include "areas/items/qgraphicsselectablepathitem.h"
+#include "areas/points/controlstable.h"
 #include "areas/teaching/areateachingform.h"
 #include "canvastestsupport.h"
 #include "handletestsupport.h"
@@ -146,6 +150,8 @@ private slots:
     void offsetAndMerge();
     void limitRegionBoundsEveryStep();
     void stopWithoutOutline();
+    void tablesKeepTheShortestRange_data();
+    void tablesKeepTheShortestRange();
     void startTwiceKeepsTheOutline();
     void teachingEnds_data();
     void teachingEnds();
@@ -183,6 +189,8 @@ void TestAreaTeachingForm::offsetAndMerge_data()
         << qint64(5000) << qint64(90) << true
         << QVector<Scan>{shapedScan(1081, 500, 4000, 11), shapedScan(1081, 800, 3000, 29), shapedScan(1081, 200, 6000, 7)}
         << 3;
+    QTest::newRow("no minimum, points within the offset")
+        << qint64(5000) << qint64(0) << true << QVector<Scan>{shapedScan(1081, 20, 300, 13)} << 1;
     QTest::newRow("another count replaces")
         << qint64(5000) << qint64(90) << true
         << QVector<Scan>{shapedScan(1081, 200, 600, 7), shapedScan(700, 1500, 2000, 3)} << 1;
@@ -269,6 +277,48 @@ void TestAreaTeachingForm::limitRegionBoundsEveryStep()
                      qPrintable(QStringLiteral("scans %1 step %2: %3 instead of %4").arg(scans).arg(i).arg(r.at(i)).arg(expected)));
         }
         QVERIFY(limited > 100);
+    }
+}
+
+void TestAreaTeachingForm::tablesKeepTheShortestRange_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Controls XY") << 0;
+    QTest::newRow("Controls Polar") << 1;
+}
+
+// A point typed into the empty row of either table nearer than the shortest range is dropped.
+void TestAreaTeachingForm::tablesKeepTheShortestRange()
+{
+    QFETCH(int, tab);
+    TeachingWindow w;
+    w.form->setMinimumRange(300);
+    auto *tabs = w.form->findChild<QTabWidget *>(QStringLiteral("coordinateTab"));
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+    QCOMPARE(tabs->currentIndex(), tab);
+    auto *table = qobject_cast<ControlsTable *>(tabs->currentWidget());
+    QVERIFY(table);
+    QCOMPARE(w.limit()->controlPointCount(), 0);
+
+    // X (Cartesian) or R (polar) of the empty row: 50 mm is nearer than 300 mm, 400 mm is not.
+    for (const int typed : {50, 400}) {
+        const QPoint cell = table->visualRect(table->model()->index(table->model()->rowCount() - 1, 1)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+        auto *editor = table->viewport()->findChild<QDoubleSpinBox *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::number(typed));
+        // Return commits the value at once.
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!table->viewport()->findChild<QDoubleSpinBox *>());
+        if (typed < 300) {
+            QCOMPARE(w.limit()->controlPointCount(), 0);
+        } else {
+            QCOMPARE(w.limit()->controlPointCount(), 1);
+            QVERIFY(qAbs(QLineF(QPointF(0, 0), w.limit()->controlPoint(0)).length() - typed) < 1.0);
+        }
     }
 }
 
