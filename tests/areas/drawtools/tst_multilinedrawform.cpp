@@ -121,9 +121,14 @@ void TestMultiLineDrawForm::typedPointsAreStoredOnTheGrid()
     QFETCH(QPointF, stored);
     PolylineWindow w;
     w.open();
+    QSignalSpy changed(w.view->model(), &QAbstractItemModel::dataChanged);
     w.type(0, 0, x);
     if (!y.isEmpty())
         w.type(0, 1, y);
+    // The grid may move both coordinates of the point: both cells of its row are announced.
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().at(0).toModelIndex(), w.view->model()->index(0, 0));
+    QCOMPARE(changed.last().at(1).toModelIndex(), w.view->model()->index(0, 1));
     QVERIFY2(samePoint(w.point(0), stored),
              qPrintable(QStringLiteral("%1, %2").arg(w.point(0).x(), 0, 'f', 6).arg(w.point(0).y(), 0, 'f', 6)));
     QCOMPARE(w.view->model()->rowCount(), 2);
