@@ -367,10 +367,28 @@ void TestAreaTableModel::removeRowsRenumbers()
 
     QVERIFY(!table.removeRows(-1, 1));
     QVERIFY(!table.removeRows(3, 2));
+    QVERIFY(!table.insertRows(-1, 1));
+    QVERIFY(!table.insertRows(5, 1));
     QCOMPARE(table.rowCount(), 4);
+    const QSharedPointer<AreaObject> second = table.localArea(1);
+    QPointer<AreaTableItem> removed;
+    table.forEach([&removed, &second](AreaTableItem *row) {
+        if (row->area(AreaTableItem::LocalAreaType) == second)
+            removed = row;
+    });
+    QVERIFY(removed);
 
     QVERIFY(table.removeRows(1, 1));
     QCOMPARE(table.rowCount(), 3);
+    // The removed row is let go: an edit of its area, which someone may still hold, reaches
+    // no row of the table.
+    QVERIFY(!removed);
+    {
+        QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+        QVERIFY(second->setComment(QStringLiteral("gone")));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(table.localArea(1)->comment(), QString());
+    }
     QCOMPARE(table.localArea(1), third);
     QCOMPARE(table.localArea(2), fourth);
     QCOMPARE(third->id(), 1);
@@ -392,14 +410,17 @@ void TestAreaTableModel::moveRows_data()
     QTest::addColumn<int>("destination");
     QTest::addColumn<int>("announced");
     QTest::addColumn<QVector<int>>("order");
+    QTest::addColumn<int>("count");
 
-    QTest::newRow("backward") << 3 << 1 << 1 << QVector<int>{0, 3, 1, 2, 4};
-    QTest::newRow("forward") << 1 << 3 << 4 << QVector<int>{0, 2, 3, 1, 4};
-    QTest::newRow("to the end") << 1 << 4 << 5 << QVector<int>{0, 2, 3, 4, 1};
-    QTest::newRow("behind the end") << 1 << 5 << -1 << QVector<int>{0, 1, 2, 3, 4};
-    QTest::newRow("onto itself") << 2 << 2 << -1 << QVector<int>{0, 1, 2, 3, 4};
-    QTest::newRow("no destination") << 2 << -1 << -1 << QVector<int>{0, 1, 2, 3, 4};
-    QTest::newRow("source outside") << 5 << 1 << -1 << QVector<int>{0, 1, 2, 3, 4};
+    QTest::newRow("backward") << 3 << 1 << 1 << QVector<int>{0, 3, 1, 2, 4} << 1;
+    QTest::newRow("forward") << 1 << 3 << 4 << QVector<int>{0, 2, 3, 1, 4} << 1;
+    QTest::newRow("to the end") << 1 << 4 << 5 << QVector<int>{0, 2, 3, 4, 1} << 1;
+    QTest::newRow("behind the end") << 1 << 5 << -1 << QVector<int>{0, 1, 2, 3, 4} << 1;
+    QTest::newRow("onto itself") << 2 << 2 << -1 << QVector<int>{0, 1, 2, 3, 4} << 1;
+    QTest::newRow("no destination") << 2 << -1 << -1 << QVector<int>{0, 1, 2, 3, 4} << 1;
+    QTest::newRow("source outside") << 5 << 1 << -1 << QVector<int>{0, 1, 2, 3, 4} << 1;
+    // The views move one area at a time; a block is refused rather than half moved.
+    QTest::newRow("two rows at once") << 1 << 3 << -1 << QVector<int>{0, 1, 2, 3, 4} << 2;
 }
 
 void TestAreaTableModel::moveRows()
@@ -408,6 +429,7 @@ void TestAreaTableModel::moveRows()
     QFETCH(int, destination);
     QFETCH(int, announced);
     QFETCH(QVector<int>, order);
+    QFETCH(int, count);
 
     AreaTableModel table;
     QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -417,7 +439,7 @@ void TestAreaTableModel::moveRows()
         before << table.localArea(i);
 
     QSignalSpy aboutToMove(&table, &QAbstractItemModel::rowsAboutToBeMoved);
-    const bool moved = table.moveRows(QModelIndex(), source, 1, QModelIndex(), destination);
+    const bool moved = table.moveRows(QModelIndex(), source, count, QModelIndex(), destination);
     QCOMPARE(moved, announced >= 0);
     if (moved) {
         QCOMPARE(aboutToMove.count(), 1);
@@ -856,12 +878,25 @@ void TestAreaTableModel::copyCutAndPaste()
     table.localArea(3)->setEnabled(false);
     table.copyArea(3);
     QVERIFY(table.isCopyBufferEmpty());
+    // Nor is a disabled area cut: it keeps what it holds.
+    QVERIFY(table.localArea(3)->setComment(QStringLiteral("three")));
+    table.cutArea(3);
+    QVERIFY(table.isCopyBufferEmpty());
+    QCOMPARE(table.localArea(3)->comment(), QStringLiteral("three"));
 
     QSignalSpy action(&table, &AbstractAreaTableModel::actionStateChanged);
     table.copyArea(2);
     QVERIFY(!table.isCopyBufferEmpty());
     QCOMPARE(action.count(), 1);
     QCOMPARE(table.pasteContent(), table.localAreaContent(2));
+
+    // A disabled area takes no paste, nor does the reference area.
+    const QString disabled = table.localAreaContent(3);
+    table.pasteArea(3);
+    QCOMPARE(table.localAreaContent(3), disabled);
+    const QString reference = table.localAreaContent(0);
+    table.pasteArea(0);
+    QCOMPARE(table.localAreaContent(0), reference);
 
     table.pasteArea(1);
     QCOMPARE(areaItem(table.localAreaContent(1), QStringLiteral("Comment")), QStringLiteral("two"));
@@ -898,6 +933,9 @@ void TestAreaTableModel::pasteBudget_data()
     QTest::newRow("muting halves the protection slots") << 2 << true << 4 << 2 << 2 << 0;
     QTest::newRow("twelve protections, one warning left") << 12 << false << 13 << 12 << 0 << 1;
     QTest::newRow("eleven protections cut to ten") << 11 << false << 10 << 10 << 0 << 0;
+    // Three protections with their muting regions, then the two warnings: the slots take two
+    // protections, their two muting regions follow, and the fifth place holds no warning.
+    QTest::newRow("muting, more protections than slots") << 3 << true << 5 << 2 << 2 << 0;
 }
 
 void TestAreaTableModel::pasteBudget()
@@ -1146,12 +1184,66 @@ void TestAreaTableModel::broadcastsComparedStoredAndGivenToNewRows()
     QCOMPARE(table.localArea(3)->totalSteps(), 720.0);
     QCOMPARE(table.localArea(3)->onDelay(), 5);
     table.setOnDelay(1, 7);
+    table.setOffDelay(1, 3);
+    for (const QSharedPointer<AreaObject> &area : {table.localArea(1), table.remoteArea(1)}) {
+        QCOMPARE(area->onDelay(), 7);
+        QCOMPARE(area->offDelay(), 3);
+    }
+    QCOMPARE(table.localArea(2)->onDelay(), 5);
+    QCOMPARE(table.remoteArea(2)->offDelay(), 4);
     table.resetDefaultOnOffDelay(1);
     QCOMPARE(table.localArea(1)->onDelay(), 5);
     QCOMPARE(table.remoteArea(1)->offDelay(), 4);
 
     table.setMasterSlave_RVCompatibleModeEnabled(true);
     QVERIFY(table.getMasterSlave_RVCompatibleModeEnabled());
+
+    // The master/slave device reaches both copies of every row; any slave is device 1.
+    table.setMasterSlaveCurrentDevice(2);
+    for (int i = 0; i < table.rowCount(); ++i) {
+        QCOMPARE(table.localArea(i)->currentDevice(), 1);
+        QCOMPARE(table.remoteArea(i)->currentDevice(), 1);
+    }
+    table.setMasterSlaveCurrentDevice(0);
+    QCOMPARE(table.remoteArea(3)->currentDevice(), 0);
+
+    // Every broadcast reaches both copies of the rows that already exist.
+    QPainterPath wider;
+    wider.addEllipse(QPointF(0, 0), 200, 200);
+    table.setMaxUndoSize(9);
+    table.setFieldOfView(wider);
+    table.setMaxRange(25000.0);
+    table.setMutingEnabled(false);
+    table.setMutingItemEnabled(1, true);
+    table.setMasterSlaveEnabled(true);
+    table.setMasterSlave_SlaveOutputsUsed(false);
+    table.setSupportsDetached(false);
+    table.setSupportsDetached(true);
+    table.setIsRainFilter(true);
+    table.setOnDelay(8);
+    table.setOffDelay(6);
+    table.setScanSkipCount(2);
+    table.setDualProtectionEnabled(false);
+    table.setRegionCount(1);
+    for (int i = 0; i < table.rowCount(); ++i) {
+        for (const QSharedPointer<AreaObject> &area : {table.localArea(i), table.remoteArea(i)}) {
+            QCOMPARE(area->maxUndoSize(), 9);
+            QCOMPARE(area->fieldOfView(), wider);
+            QCOMPARE(area->maxRange(), 25000.0);
+            QVERIFY(!area->isMutingEnabled());
+            QVERIFY(area->isMutingItemEnabled(1));
+            QVERIFY(area->isMasterSlaveEnabled());
+            QVERIFY(!area->isSlaveOutputsUsed());
+            QVERIFY(area->supportsDetached());
+            QCOMPARE(area->onDelay(), 8);
+            QCOMPARE(area->offDelay(), 6);
+            QCOMPARE(area->scanSkipCount(), 2);
+            QVERIFY(!area->isDualProtectionEnabled());
+            QCOMPARE(area->regionCount(AreaObject::AllRegions), 1);
+            if (i > 0)
+                QVERIFY(area->hasRainFilter());
+        }
+    }
 }
 
 void TestAreaTableModel::updateRegionFactoryKeepsFirstRow()
