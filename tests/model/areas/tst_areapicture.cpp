@@ -104,6 +104,7 @@ void TestAreaPicture::scaleLabels_data()
     QTest::addColumn<QString>("label");
     QTest::newRow("whole") << 5.0 << QStringLiteral("5m");
     QTest::newRow("half") << 2.5 << QStringLiteral("2.5m");
+    QTest::newRow("one") << 1.0 << QStringLiteral("1m");
     QTest::newRow("negative half") << -2.5 << QStringLiteral("-2.5m");
     QTest::newRow("negative zero") << -0.0 << QStringLiteral("0m");
 }

@@ -63,6 +63,8 @@ void TestAreaRegionLayout::setRegionCount_data()
         << int(SensorTypeInformation::RV) << 1 << 4 << QStringList{ "3:0", "3:1", "4:0", "4:1", "4:2", "4:3" };
     QTest::newRow("MZC area: protection regions only")
         << int(SensorTypeInformation::MZC) << 2 << 3 << QStringList{ "3:0", "3:1", "3:2" };
+    QTest::newRow("MZC area 1: a protection region")
+        << int(SensorTypeInformation::MZC) << 1 << 1 << QStringList{ "3:0" };
     QTest::newRow("MZC area 0: reference regions")
         << int(SensorTypeInformation::MZC) << 0 << 1 << QStringList{ "-2:0" };
     // The scanner's region count is for the normal areas: area 0 keeps its one reference region.
@@ -90,6 +92,8 @@ void TestAreaRegionLayout::setRegionCount()
     // Shrinking drops the last regions.
     area->setRegionCount(1);
     QCOMPARE(layout(*area), expected.mid(0, 1));
+    area->setRegionCount(0);
+    QCOMPARE(layout(*area), QStringList());
 }
 
 void TestAreaRegionLayout::firstRegionIsTheAreasMainRegion()
@@ -392,9 +396,12 @@ void TestAreaRegionLayout::disablingAMutingItemClearsItsRegion()
     QVERIFY(!muting->isEmpty());
     QVERIFY(area->isMutingItemEnabled(0));
 
+    // Clearing the region is one change, announced once its batch closes.
+    QSignalSpy changed(area.data(), &AreaObject::areaChanged);
     area->setMutingItemEnabled(0, false);
     QVERIFY(!area->isMutingItemEnabled(0));
     QVERIFY(muting->isEmpty());
+    QCOMPARE(changed.count(), 1);
 }
 
 void TestAreaRegionLayout::regionsCountBringsAKindToItsTarget()
@@ -458,13 +465,22 @@ void TestAreaRegionLayout::resetClearsRegionsAndComment()
     AreaTestSupport::fillRegion(*area, 1, 1500);
     QVERIFY(!area->isDefault());
 
+    // The whole reset is one change, announced once.
+    QSignalSpy changed(area.data(), &AreaObject::areaChanged);
     area->reset();
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(area->comment(), QString());
     QCOMPARE(area->scanSkipCount(), 0);
     // An MZC area goes back to one protection region.
     QCOMPARE(layout(*area), (QStringList{ "3:0" }));
     QVERIFY(area->isDefault());
     QVERIFY(area->isChanged());
+
+    // Area 1 is a normal area as well.
+    const auto first = makeArea(&m_mzc, 1, 3, SensorTypeInformation::MZC);
+    QCOMPARE(layout(*first), (QStringList{ "3:0", "3:1", "3:2" }));
+    first->reset();
+    QCOMPARE(layout(*first), (QStringList{ "3:0" }));
 }
 
 QTEST_MAIN(TestAreaRegionLayout)

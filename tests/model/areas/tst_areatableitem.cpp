@@ -56,6 +56,13 @@ void TestAreaTableItem::resolutionNeedsAnAreaNumber()
     item.setResolution(AreaTableItem::QuarterResolution, AreaTableItem::RemoteAreaType);
     QCOMPARE(item.area(AreaTableItem::RemoteAreaType)->stepsCount(), 271.0);
     QCOMPARE(item.area(AreaTableItem::LocalAreaType)->stepsCount(), 541.0);
+    // Back to full resolution: a quarter of a degree per step, one scan step per grid step.
+    item.setResolution(AreaTableItem::FullResolution);
+    for (auto side : {AreaTableItem::LocalAreaType, AreaTableItem::RemoteAreaType}) {
+        QCOMPARE(item.area(side)->totalSteps(), 1440.0);
+        QCOMPARE(item.area(side)->stepsCount(), 1081.0);
+        QCOMPARE(item.area(side)->stepsFactor(), 1);
+    }
 }
 
 void TestAreaTableItem::masksChooseTheCopies()
