@@ -101,6 +101,7 @@ private slots:
     void normalizeSharedPointsAsOwnPoints_data();
     void normalizeSharedPointsAsOwnPoints();
     void addControlPointRedrawsNeighbourSegments();
+    void typedVertexKeepsItsWholeDistance();
     void removeControlPointJoinsNeighbours();
     void removeControlPointDropsStepsMissingTheSegment();
     void moveControlPointFollowsTarget();
@@ -171,6 +172,14 @@ void TestRegionPolygonType::normalizeClampsAndTrims()
     // A region whose maximum range was never set is not cut down to nothing.
     polygon.setMaxRange(0);
     QCOMPARE(polygon.normalize(points).at(175).distance, 3000);
+
+    // A distance below 0 (written straight into a point) is raised to 0.
+    QVector<RegionPoint> negative = RegionFixtures::outline(2000, 100, 200);
+    negative[150].distance = -40;
+    negative[150].derived = false;
+    const RegionPoint raised = polygon.normalize(negative).at(150);
+    QCOMPARE(raised.distance, 0);
+    QCOMPARE(raised.position, QPointF(0.0, 0.0));
 }
 
 // Points shared with a copy are normalized exactly as points of their own, and the copy keeps
@@ -254,6 +263,32 @@ void TestRegionPolygonType::addControlPointRedrawsNeighbourSegments()
     for (int step : { 0, 99, 701, 1080 })
         QCOMPARE(after.at(step), before.at(step));
     QCOMPARE(after.at(100), before.at(100));
+
+    // A vertex right beside another: its neighbours are 100 and 400, so only steps 101 to 398
+    // are redrawn and everything from 400 on stays as it was.
+    const QVector<RegionPoint> beside = polygon.addControlPoint(after, pointAt(2500, RegionFixtures::angleOf(399)));
+    QCOMPARE(RegionFixtures::vertexSteps(beside), (QVector<int> { 100, 399, 400, 700 }));
+    QCOMPARE(beside.at(399).distance, 2500);
+    for (int step = 400; step < beside.size(); ++step)
+        QVERIFY2(beside.at(step) == after.at(step), qPrintable(QString::number(step)));
+    for (int step = 101; step < 399; ++step)
+        QVERIFY2(distanceFromLine(beside.at(step).position, beside.at(399).position, beside.at(100).position) < 1.5,
+                 qPrintable(QString::number(step)));
+}
+
+// A vertex given at a whole distance (typed into the point table) keeps that distance at every
+// step's angle, though the plane point's length may come out a hair short of it.
+void TestRegionPolygonType::typedVertexKeepsItsWholeDistance()
+{
+    const RegionPolygonType polygon;
+    const QVector<RegionPoint> grid = RegionFixtures::grid();
+    for (int step = 0; step < RegionFixtures::StepCount; ++step) {
+        for (const int distance : { 1000, 2345, 4321, 19999 }) {
+            const QVector<RegionPoint> after = polygon.addControlPoint(grid, pointAt(distance, RegionFixtures::angleOf(step)));
+            QVERIFY2(after.at(step).distance == distance && after.at(step).vertex,
+                     qPrintable(QStringLiteral("step %1: %2 for %3").arg(step).arg(after.at(step).distance).arg(distance)));
+        }
+    }
 }
 
 void TestRegionPolygonType::removeControlPointJoinsNeighbours()
@@ -455,6 +490,19 @@ void TestRegionPolygonType::tinySweepIsFullCircle()
     const QVector<RegionPoint> after = polygon.addArc(RegionFixtures::grid(), QPointF(0, 0), 3000, 10, 10.2);
     for (const RegionPoint &point : after)
         QVERIFY(point.distance >= 2998 && point.distance <= 3000);
+
+    // Off the scanner too an arc back to its own start is the whole circle, with no edge from
+    // its centre: the scanner lies inside the circle about (0, -500) of 2000 mm, and every step
+    // is cut back to where its ray leaves the circle, 500 sin(a) + sqrt(2000^2 - (500 cos(a))^2)
+    // away (1936.5 mm at 0 degrees, 2500 mm straight ahead).
+    const QVector<RegionPoint> cut =
+        polygon.removeArc(RegionFixtures::outline(3000, 0, 1080), QPointF(0, -500), 2000, 30, 30);
+    for (int step = 0; step < cut.size(); ++step) {
+        const double a = RegionFixtures::angleOf(step) * M_PI / 180.0;
+        const double leaves = 500 * std::sin(a) + std::sqrt(2000.0 * 2000.0 - 500 * std::cos(a) * 500 * std::cos(a));
+        QVERIFY2(cut.at(step).distance >= leaves - 2 && cut.at(step).distance <= leaves + 1,
+                 qPrintable(QStringLiteral("step %1: %2").arg(step).arg(cut.at(step).distance)));
+    }
 }
 
 void TestRegionPolygonType::shapesFlattenAsTheLibraryDoes()
@@ -580,6 +628,12 @@ void TestRegionPolygonType::editsMeetKnownGeometry_data()
     QTest::newRow("circle ahead, far side") << "add circle" << QPointF(0, -3000) << 500.0 << QVector<int>{ 180 } << 3498 << 3500;
     QTest::newRow("circle ahead, 85 degrees") << "add circle" << QPointF(0, -3000) << 500.0 << QVector<int>{ 200, 160 } << 3412 << 3414;
     QTest::newRow("circle ahead, missed") << "add circle" << QPointF(0, -3000) << 500.0 << QVector<int>{ 0, 100, 260, 1080 } << 0 << 0;
+    // Cutting stops at the first crossing along the ray: the near side of the same circle,
+    // 2500 mm straight ahead and 3000 cos 5 - sqrt(500^2 - (3000 sin 5)^2) = 2562.4 mm at 85
+    // degrees; its chords lie inside the circle, so a step may land up to 2 mm beyond it.
+    QTest::newRow("circle ahead, cut to near side") << "remove circle" << QPointF(0, -3000) << 500.0 << QVector<int>{ 180 } << 2499 << 2502;
+    QTest::newRow("circle ahead, near side at 85 degrees") << "remove circle" << QPointF(0, -3000) << 500.0 << QVector<int>{ 200, 160 } << 2561 << 2564;
+    QTest::newRow("circle ahead, missed by the cut") << "remove circle" << QPointF(0, -3000) << 500.0 << QVector<int>{ 0, 100, 260, 1080 } << 5000 << 5000;
 }
 
 void TestRegionPolygonType::editsMeetKnownGeometry()
