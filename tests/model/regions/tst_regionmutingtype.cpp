@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // The master protection outline: 3000 mm over steps 100 to 980.
@@ -36,11 +38,14 @@ class TestRegionMutingType : public QObject
 private slots:
     void fillFromMasterTakesEmptySteps();
     void normalizeCutsBeyondMaster();
+    void markRunEndsFlagsBothEndsOfEveryRun();
     void mismatchedMasterLeavesPointsUnchanged();
     void validityJudgesFilledOutline_data();
     void validityJudgesFilledOutline();
     void addLineCutsBackAndRemoveLinePushesOut();
     void addCircleWidensBand();
+    void addArcWidensBand();
+    void addControlPointRedrawsFromTheRunEnds();
     void moveControlPointStaysWithinMaster();
     void addSquareNeedsFourCorners();
     void painterPathDrawsBandToMaster();
@@ -73,6 +78,19 @@ void TestRegionMutingType::normalizeCutsBeyondMaster()
     for (int step = 0; step < result.size(); ++step)
         QCOMPARE(result.at(step).distance, step >= 400 && step <= 500 ? 2000 : 0);
     QCOMPARE(RegionFixtures::vertexSteps(result), (QVector<int> { 400, 500 }));
+}
+
+void TestRegionMutingType::markRunEndsFlagsBothEndsOfEveryRun()
+{
+    // Runs over steps 0-2, 5-6 and 8-10: the first step and the last step of the vector end
+    // runs too. The flag already on step 1 stays; steps 3, 4 and 7 at 0 get none.
+    QVector<RegionPoint> points = RegionFixtures::fromPattern(QStringLiteral("11100110111"));
+    points[1].vertex = true;
+    QCOMPARE(RegionFixtures::vertexSteps(RegionMutingType::markRunEnds(points)),
+             (QVector<int> { 0, 1, 2, 5, 6, 8, 10 }));
+    // A single step at either end is a run of its own, flagged once.
+    QCOMPARE(RegionFixtures::vertexSteps(RegionMutingType::markRunEnds(RegionFixtures::fromPattern(QStringLiteral("10001")))),
+             (QVector<int> { 0, 4 }));
 }
 
 void TestRegionMutingType::mismatchedMasterLeavesPointsUnchanged()
@@ -156,6 +174,44 @@ void TestRegionMutingType::addCircleWidensBand()
     QCOMPARE(distances(muting.fillFromMaster(back)), distances(master));
 }
 
+void TestRegionMutingType::addArcWidensBand()
+{
+    // An arc back to its own start is the whole circle: adding its muting cuts the outline back
+    // to 2000 mm wherever the master reaches beyond, as adding the circle does.
+    const QVector<RegionPoint> master = masterOutline();
+    const RegionMutingType muting = mutingFollowing(master);
+    const QVector<RegionPoint> result = muting.addArc(RegionFixtures::grid(), QPointF(0, 0), 2000, 30, 30);
+    for (int step = 100; step <= 980; ++step)
+        QVERIFY2(result.at(step).distance >= 1998 && result.at(step).distance <= 2000, qPrintable(QString::number(step)));
+    for (int step : { 0, 99, 981, 1080 })
+        QCOMPARE(result.at(step).distance, 0);
+
+    // Removing the muting of a larger whole circle pushes every step back out to the master.
+    const QVector<RegionPoint> back = muting.removeArc(result, QPointF(0, 0), 5000, 30, 30);
+    QCOMPARE(distances(muting.fillFromMaster(back)), distances(master));
+}
+
+void TestRegionMutingType::addControlPointRedrawsFromTheRunEnds()
+{
+    // Without muting the outline lies on the master, whose run ends at steps 100 and 980 are
+    // the neighbours of a vertex put in between: the steps from 100 to the new vertex at step
+    // 540 (0 degrees, 1500 mm) and from there to 980 are redrawn as two straight segments.
+    const QVector<RegionPoint> master = masterOutline();
+    const RegionMutingType muting = mutingFollowing(master);
+    const QVector<RegionPoint> after = muting.addControlPoint(RegionFixtures::grid(), QPointF(1500, 0));
+    QCOMPARE(after.at(540).distance, 1500);
+    QVERIFY(after.at(540).vertex);
+    for (int step = 101; step < 980; ++step) {
+        const int end = step < 540 ? 100 : 980;
+        const QPointF a = after.at(540).position;
+        const QPointF b = master.at(end).position;
+        const QPointF p = after.at(step).position;
+        const double offLine = std::abs((b.y() - a.y()) * p.x() - (b.x() - a.x()) * p.y() + b.x() * a.y() - b.y() * a.x())
+            / std::hypot(b.x() - a.x(), b.y() - a.y());
+        QVERIFY2(offLine < 1.5 && after.at(step).distance < 3000, qPrintable(QString::number(step)));
+    }
+}
+
 void TestRegionMutingType::moveControlPointStaysWithinMaster()
 {
     const QVector<RegionPoint> master = masterOutline();
@@ -168,6 +224,8 @@ void TestRegionMutingType::moveControlPointStaysWithinMaster()
     const QVector<RegionPoint> moved = muting.moveControlPoint(cut, step, RegionPoint::polarPoint(5000, 40.0));
     QCOMPARE(step, target);
     QVERIFY(moved.at(target).distance >= 2999 && moved.at(target).distance <= 3000);
+    // The dragged vertex left step 286.
+    QVERIFY(!moved.at(286).vertex);
     for (int i = 0; i < moved.size(); ++i)
         QVERIFY(moved.at(i).distance <= master.at(i).distance);
 
