@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPixmapCache>
 #include <QSignalSpy>
 #include <QtTest>
@@ -204,6 +206,11 @@ void TestAbstractRegionObject::copyFromTakesSharedFieldsOnly()
     source.setRainFilterEnable(true);
     source.setSupportsDetached(true);
     source.setContinuousOperation(true);
+    const QJsonArray model { QJsonObject { { "name", "OnDelay" }, { "default_value", 2 } } };
+    source.setParametersModel(model);
+    QPainterPath field;
+    field.addEllipse(QRectF(-5300, -5300, 10600, 10600));
+    source.setFieldOfView(field);
 
     PlainRegion target(RegionType::ProtectionRegion, 1);
     QSignalSpy colorSpy(&target, &AbstractRegionObject::colorChanged);
@@ -213,6 +220,8 @@ void TestAbstractRegionObject::copyFromTakesSharedFieldsOnly()
     QCOMPARE(target.maxRange(), 2800.0);
     QVERIFY(target.supportsDetached());
     QVERIFY(target.continuousOperation());
+    QCOMPARE(target.parametersModel(), model);
+    QCOMPARE(target.fieldOfView(), field);
     QCOMPARE(target.id(), 1);
     QCOMPARE(target.minDetectionWidth(), 0);
     QVERIFY(!target.isRainFilterEnabled());
@@ -223,6 +232,8 @@ void TestAbstractRegionObject::copyFromTakesSharedFieldsOnly()
     static_cast<BatchUpdateSupport &>(assigned) = source;
     QCOMPARE(assigned.color(), QColor(Qt::red));
     QCOMPARE(assigned.maxRange(), 2800.0);
+    QCOMPARE(assigned.parametersModel(), model);
+    QCOMPARE(assigned.fieldOfView(), field);
 }
 
 void TestAbstractRegionObject::brushesByKind()
