@@ -85,6 +85,8 @@ private slots:
     void rangeReactionPrecedesItsAnnouncement();
     void kindSetUp_data();
     void kindSetUp();
+    void kindSetUpNormalizesPoints();
+    void kindTakesTheRegionsSettings();
     void unknownKindKeepsNoStrategy();
     void masterRegionCopiedAndFollowed();
     void masterRegionRules();
@@ -681,6 +683,50 @@ void TestRegionObject::kindSetUp()
     QCOMPARE(kindSpy.count(), 1);
 }
 
+void TestRegionObject::kindSetUpNormalizesPoints()
+{
+    // Points given before the kind: a run from step 100 to 200 with its vertices, step 500 at
+    // 1000 mm that no vertex holds, and a vertex flag on step 600 at 0 mm. The kind's strategy
+    // trims the stray step to 0 and drops the flag, and the control points follow.
+    RegionObject region;
+    QVector<RegionPoint> points = band(region.points(), 100, 200, 2000);
+    points[500].setDistance(1000);
+    points[600].vertex = true;
+    region.setPoints(points);
+    QCOMPARE(region.point(500).distance, 1000);
+    QCOMPARE(region.controlPointCount(), 3);
+    region.setZoneType(RegionType::ProtectionRegion);
+    QCOMPARE(region.point(500).distance, 0);
+    QCOMPARE(region.point(150).distance, 2000);
+    QVERIFY(!region.point(600).vertex);
+    QCOMPARE(region.controlPointCount(), 2);
+    QCOMPARE(region.controlPoint(1), region.point(200).position);
+}
+
+void TestRegionObject::kindTakesTheRegionsSettings()
+{
+    // Settings made before the kind is known reach the kind's strategy when it is made.
+    RegionObject region;
+    region.setTotalSteps(720);
+    region.setStepsFactor(2);
+    region.setTolerance(250);
+    region.setMaxRange(4000);
+    region.setMinRange(300);
+    region.setZoneType(RegionType::ProtectionRegion);
+    const QSharedPointer<RegionType> strategy = region.regionType();
+    QVERIFY(strategy);
+    QCOMPARE(strategy->resolution(), 0.5);
+    QCOMPARE(strategy->stepsFactor(), 2);
+    QCOMPARE(strategy->tolerance(), 250);
+    QCOMPARE(strategy->maxRange(), 4000.0);
+    QCOMPARE(strategy->minRange(), 300.0);
+
+    // Six steps beyond the minimum range make a valid protection region with steps factor 2
+    // (at least 5 steps), not with steps factor 1 (at least 8).
+    region.setPoints(band(region.points(), 100, 105, 2000));
+    QVERIFY(region.isValid());
+}
+
 void TestRegionObject::unknownKindKeepsNoStrategy()
 {
     for (int kind : {1, 7}) {
@@ -772,6 +818,12 @@ void TestRegionObject::masterRegionRules()
     late.setMasterRegion(master);
     late.setZoneType(RegionType::MutingRegion);
     QCOMPARE(late.points(), master->points());
+
+    // A kind that does not follow a master keeps its own outline though a master is held.
+    RegionObject lateWarning;
+    lateWarning.setMasterRegion(master);
+    lateWarning.setZoneType(RegionType::WarningRegion);
+    QVERIFY(lateWarning.isEmpty());
 
     // A region is never its own master; a released master no longer moves the region.
     auto self = QSharedPointer<RegionObject>::create();
