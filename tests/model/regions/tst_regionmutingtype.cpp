@@ -46,6 +46,7 @@ private slots:
     void addCircleWidensBand();
     void addArcWidensBand();
     void addControlPointRedrawsFromTheRunEnds();
+    void removeControlPointStartsFromTheMaster();
     void moveControlPointStaysWithinMaster();
     void addSquareNeedsFourCorners();
     void painterPathDrawsBandToMaster();
@@ -210,6 +211,28 @@ void TestRegionMutingType::addControlPointRedrawsFromTheRunEnds()
             / std::hypot(b.x() - a.x(), b.y() - a.y());
         QVERIFY2(offLine < 1.5 && after.at(step).distance < 3000, qPrintable(QString::number(step)));
     }
+}
+
+void TestRegionMutingType::removeControlPointStartsFromTheMaster()
+{
+    // Muting from step 400 (35 degrees) to 500 (10 degrees) at 2000 mm; the steps without muting
+    // are 0. Removing the vertex at step 500 joins steps 401 to 500 to the vertex at 400 along
+    // the chord, at least 2000 cos(12.5) = 1952.6 mm away; the edit starts from the outline
+    // filled from the master, so the steps without muting come back on the master at 3000 mm.
+    const QVector<RegionPoint> master = masterOutline();
+    const RegionMutingType muting = mutingFollowing(master);
+    QVector<RegionPoint> points = RegionFixtures::grid();
+    for (int step = 400; step <= 500; ++step)
+        points[step].setDistance(2000);
+    points[400].vertex = true;
+    points[500].vertex = true;
+    const QVector<RegionPoint> after = muting.removeControlPoint(points, points.at(500).position);
+    for (int step = 401; step <= 500; ++step)
+        QVERIFY2(after.at(step).distance >= 1952 && after.at(step).distance <= 2000, qPrintable(QString::number(step)));
+    for (int step : { 100, 200, 399, 501, 700, 980 })
+        QCOMPARE(after.at(step).distance, 3000);
+    for (int step : { 0, 99, 981, 1080 })
+        QCOMPARE(after.at(step).distance, 0);
 }
 
 void TestRegionMutingType::moveControlPointStaysWithinMaster()
