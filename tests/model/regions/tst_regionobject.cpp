@@ -725,6 +725,21 @@ void TestRegionObject::kindTakesTheRegionsSettings()
     // (at least 5 steps), not with steps factor 1 (at least 8).
     region.setPoints(band(region.points(), 100, 105, 2000));
     QVERIFY(region.isValid());
+
+    // Settings changed once the kind is there reach its strategy as well.
+    RegionObject later;
+    later.setZoneType(RegionType::ReferenceRegion);
+    later.setTotalSteps(720);
+    later.setStepsFactor(4);
+    later.setTolerance(80);
+    later.setMaxRange(3500);
+    later.setMinRange(200);
+    const QSharedPointer<RegionType> kind = later.regionType();
+    QCOMPARE(kind->resolution(), 0.5);
+    QCOMPARE(kind->stepsFactor(), 4);
+    QCOMPARE(kind->tolerance(), 80);
+    QCOMPARE(kind->maxRange(), 3500.0);
+    QCOMPARE(kind->minRange(), 200.0);
 }
 
 void TestRegionObject::unknownKindKeepsNoStrategy()
@@ -766,6 +781,10 @@ void TestRegionObject::masterRegionCopiedAndFollowed()
     QCOMPARE(muting.masterRegion(), master.staticCast<AbstractRegionObject>());
     QCOMPARE(muting.points(), master->points());
     QCOMPARE(muting.regionType()->masterPoints(), master->points());
+    // The copied vertices are the control points.
+    QCOMPARE(muting.controlPointCount(), 2);
+    QCOMPARE(muting.controlPoint(0), master->point(100).position);
+    QCOMPARE(muting.controlPoint(1), master->point(900).position);
     // Muting that equals its master's outline mutes nothing and draws nothing.
     QVERIFY(muting.regionPath().isEmpty());
 
@@ -776,6 +795,7 @@ void TestRegionObject::masterRegionCopiedAndFollowed()
     QCOMPARE(muting.regionType()->masterPoints(), master->points());
     for (int i = 100; i <= 900; ++i)
         QCOMPARE(muting.point(i).distance, 0);
+    QCOMPARE(muting.controlPointCount(), 0);
 
     // Muting drawn inside the master outline stays where it is.
     master->setPoints(band(master->points(), 100, 900, 3000));
@@ -910,6 +930,23 @@ void TestRegionObject::copyFromKeepsIdAndKind()
     spy.clear();
     QCOMPARE(target.copyFrom(&target), &target);
     QCOMPARE(spy.count(), 0);
+
+    // Through the interface of every region the same parts are copied, the parameter values
+    // (the on delay) among them.
+    source.setParametersModel(delayModel());
+    source.setParametersManager(new RegionParams());
+    QVERIFY(source.setOnDelay(100));
+    RegionObject other;
+    other.setZoneType(RegionType::ProtectionRegion);
+    other.setParametersModel(delayModel());
+    other.setParametersManager(new RegionParams());
+    AbstractRegionObject *asRegion = &source;
+    QCOMPARE(other.copyFrom(asRegion), &other);
+    QCOMPARE(other.maxRange(), 4000.0);
+    QCOMPARE(other.minRange(), 100.0);
+    QCOMPARE(other.color(), source.color());
+    QCOMPARE(other.points(), source.points());
+    QCOMPARE(other.onDelay(), 100);
 }
 
 void TestRegionObject::clampAndSnap()
@@ -932,6 +969,19 @@ void TestRegionObject::clampAndSnap()
     const QLineF raised(QPointF(0, 0), region.clampAndSnap(near.p2()));
     QVERIFY(qAbs(raised.length() - 200) < 1e-6);
     QVERIFY(qAbs(raised.angle() - (360 - 45.0)) < 1e-9);
+
+    // The length is rounded to the nearest whole millimetre.
+    QLineF between(QPointF(0, 0), QPointF(2499.7, 0));
+    between.setAngle(30.0);
+    QVERIFY(qAbs(QLineF(QPointF(0, 0), region.clampAndSnap(between.p2())).length() - 2500) < 1e-6);
+
+    // Without a maximum range (0, never set) a point is not lowered at all.
+    RegionObject unlimited;
+    unlimited.setZoneType(RegionType::ProtectionRegion);
+    QLineF far2(QPointF(0, 0), QPointF(7000, 0));
+    far2.setAngle(30.0);
+    const QLineF kept(QPointF(0, 0), unlimited.clampAndSnap(far2.p2()));
+    QVERIFY(qAbs(kept.length() - 7000) < 1e-6);
 }
 
 void TestRegionObject::pointRefIsRangeChecked()
@@ -976,9 +1026,24 @@ void TestRegionObject::indexedOperationsOutOfRange()
     region.setControlPoint(5, QPointF(100, 100));
     region.selectControlPoint(0);
     region.moveControlPoint(9, QPointF(100, 100));
+    region.moveControlPoint(2, QPointF(100, 100));
+    region.setControlPoint(2, QPointF(100, 100));
     region.moveControlPoint(-1, QPointF(100, 100));
     QCOMPARE(region.points(), before);
     QCOMPARE(spy.count(), 0);
+
+    // An index inside the list removes that control point, not the step of that number: with
+    // vertices at steps 100, 150 and 200, control point 1 is step 150, and the steps between
+    // 100 and 200 are joined along the chord, 1500 cos(12.5) = 1464.4 mm away at step 150.
+    QVector<RegionPoint> three = band(region.points(), 100, 200, 1500);
+    three[150].vertex = true;
+    region.setPoints(three);
+    QCOMPARE(region.controlPointCount(), 3);
+    region.removeControlPoint(1);
+    QCOMPARE(region.controlPointCount(), 2);
+    QVERIFY(!region.point(150).vertex);
+    QVERIFY(region.point(150).distance >= 1463 && region.point(150).distance <= 1465);
+    QCOMPARE(region.controlPoint(1), region.point(200).position);
 }
 
 void TestRegionObject::setPointsEqualEmitsNothing()
@@ -1038,6 +1103,15 @@ void TestRegionObject::parameterSetAndDelays()
     QCOMPARE(region.onDelay(), -1);
     QVERIFY(region.setOnDelay(100));
     QVERIFY(region.isDefault());
+
+    // Tolerance and response time away from 100 mm and index 0 are changes too.
+    region.setTolerance(150);
+    QVERIFY(!region.isDefault());
+    region.setTolerance(100);
+    region.setResponseTime(2);
+    QVERIFY(!region.isDefault());
+    region.setResponseTime(0);
+    QVERIFY(region.isDefault());
 }
 
 void TestRegionObject::shapeEditsClampAndAnnounceOnce()
@@ -1083,13 +1157,18 @@ void TestRegionObject::controlPointDragStartsFromSnapshot()
     QVERIFY(region.point(480).vertex);
     // Each drag step starts from the state at the start of the drag.
     QCOMPARE(region.point(700).distance, 0);
+    // The dragged control point is now step 480.
+    QCOMPARE(region.controlPoints(), (QVector<int>{100, 480}));
 
     RegionObject single;
     single.setZoneType(RegionType::WarningRegion);
     single.setMaxRange(5300);
     single.setPoints(band(single.points(), 100, 500, 2000));
+    QSignalSpy singleSpy(&single, &AbstractRegionObject::regionChanged);
     single.setControlPoint(1, target.position);
     QCOMPARE(single.points(), region.points());
+    QCOMPARE(single.controlPoints(), (QVector<int>{100, 480}));
+    QCOMPARE(singleSpy.count(), 1);
 }
 
 void TestRegionObject::batchBlocksAndEmitsOnce()
