@@ -371,6 +371,11 @@ void TestRegionPolygonType::addLineInsideOutlineChangesNothing()
     const RegionPolygonType polygon;
     const QVector<RegionPoint> before = RegionFixtures::outline(5000, 100, 980);
     QCOMPARE(polygon.addLine(before, QLineF(QPointF(-1000, -3000), QPointF(1000, -3000))), before);
+
+    // The same for a circle between the scanner and the outline: 2500 to 3500 mm straight
+    // ahead, inside the outline at 5000 mm.
+    QCOMPARE(polygon.addCircle(before, QPointF(0, -3000), 500), before);
+    QCOMPARE(polygon.addArc(before, QPointF(0, -3000), 500, 30, 30), before);
 }
 
 void TestRegionPolygonType::removeLineCutsBack()
