@@ -118,6 +118,22 @@ void TestRegionParams::unknownOrCurrentValueIsAccepted()
     params.setModel(parse(R"([ { "name": "Free", "default_value": 3 } ])"));
     QVERIFY(!params.setValue(QStringLiteral("Free"), 4));
     QCOMPARE(params.value(QStringLiteral("Free")).toInt(), 3);
+
+    // A definition without a default starts at the int 0.
+    params.setModel(parse(R"([ { "name": "Bare", "values": [ { "value": 0 }, { "value": 7 } ] } ])"));
+    QCOMPARE(params.value(QStringLiteral("Bare")), QVariant(0));
+    QVERIFY(params.isDefault());
+
+    // A generated range in a list of values is one list value, no number to round down to:
+    // a number not allowed changes nothing.
+    params.setModel(parse(R"([ { "name": "Ranged", "default_value": 1, "values": [ { "items_count": 3 } ] } ])"));
+    QVERIFY(!params.setValue(QStringLiteral("Ranged"), 2));
+    QCOMPARE(params.value(QStringLiteral("Ranged")), QVariant(1.0));
+
+    // Setting a default to the value it has announces nothing.
+    spy.clear();
+    params.setDefaultValue(QStringLiteral("Ranged"), 1.0);
+    QCOMPARE(spy.count(), 0);
 }
 
 void TestRegionParams::generatedRanges_data()
@@ -273,6 +289,13 @@ void TestRegionParams::legacyHysteresisLines()
     QCOMPARE(single.value(QStringLiteral("Hysteresis")).toInt(), 64);
     single.setParametersContent({ QStringLiteral("Hysteresis=6.25") });
     QCOMPARE(single.value(QStringLiteral("Hysteresis")).toInt(), 128);
+
+    // Only the key Hysteresis is read so: another unknown key changes nothing.
+    RegionParams other;
+    other.setModel(parse(HysteresisModel));
+    const QStringList before = other.parametersContent();
+    other.setParametersContent({ QStringLiteral("Hysteresis2=128") });
+    QCOMPARE(other.parametersContent(), before);
 }
 
 void TestRegionParams::linkedFieldFollowsValue()
@@ -351,6 +374,14 @@ void TestRegionParams::copyFromAndReset()
     QCOMPARE(target.value(QStringLiteral("OffDelay")).toInt(), 3);
     QVERIFY(target.isDefault());
     QCOMPARE(source.value(QStringLiteral("OnDelay")).toInt(), 100);
+
+    // The links of the current values come along.
+    RegionParams linkedSource;
+    linkedSource.setModel(parse(HysteresisModel));
+    linkedSource.setValueWithField(QStringLiteral("HysteresisType"), QStringLiteral("%"), 64);
+    RegionParams linkedTarget;
+    linkedTarget.copyFrom(&linkedSource);
+    QCOMPARE(linkedTarget.linkedField(QStringLiteral("HysteresisType")), QStringLiteral("HysteresisPercent"));
 }
 
 
