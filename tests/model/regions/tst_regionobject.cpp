@@ -87,6 +87,7 @@ private slots:
     void kindSetUp();
     void kindSetUpNormalizesPoints();
     void kindTakesTheRegionsSettings();
+    void readPointsTakeTheRangeReadBeforeThem();
     void unknownKindKeepsNoStrategy();
     void masterRegionCopiedAndFollowed();
     void masterRegionRules();
@@ -740,6 +741,24 @@ void TestRegionObject::kindTakesTheRegionsSettings()
     QCOMPARE(kind->tolerance(), 80);
     QCOMPARE(kind->maxRange(), 3500.0);
     QCOMPARE(kind->minRange(), 200.0);
+}
+
+void TestRegionObject::readPointsTakeTheRangeReadBeforeThem()
+{
+    // A protection region of detection width 0 reaches 2100 mm; the line read widens it to
+    // width 3 (5300 mm) before its points, which reach 4000 mm on steps 100 to 200.
+    RegionObject region;
+    region.setZoneType(RegionType::ProtectionRegion);
+    region.setMinDetectionWidth(0);
+    QCOMPARE(region.maxRange(), 2100.0);
+    QVector<int> distances(region.pointCount(), 0);
+    for (int step = 100; step <= 200; ++step)
+        distances[step] = 4000;
+    region.setContent(QStringLiteral("Type=3:MinDetectionWidth=3:Points=") + groupsOf(distances));
+    QCOMPARE(region.maxRange(), 5300.0);
+    QCOMPARE(region.point(100).distance, 4000);
+    QCOMPARE(region.point(150).distance, 4000);
+    QCOMPARE(region.point(200).distance, 4000);
 }
 
 void TestRegionObject::unknownKindKeepsNoStrategy()
