@@ -111,6 +111,11 @@ QVector<RegionPoint> RegionMutingType::moveControlPoint(const QVector<RegionPoin
     if (b < master.size()) {
         const QLineF toTarget(QPointF(0.0, 0.0), target);
         const int limit = master.at(b).distance;
+        // Where the protection region has no outline nothing can be muted: the target would be
+        // pulled onto the origin, whose angle belongs to another step, and the vertex would land
+        // there. The drag is refused, as one outside the field is.
+        if (limit <= 0)
+            return filled;
         if (toTarget.length() > limit) {
             QLineF onMaster = toTarget;
             onMaster.setLength(limit);

@@ -256,6 +256,17 @@ void TestRegionMutingType::moveControlPointStaysWithinMaster()
     const QVector<RegionPoint> outside = muting.moveControlPoint(cut, step, RegionPoint::polarPoint(1000, 170.0));
     QCOMPARE(step, 286);
     QCOMPARE(distances(outside), distances(muting.fillFromMaster(cut)));
+
+    // Step 50 lies in the field, but the protection region has no outline there: nothing can be
+    // muted at that step, so the vertex stays where it was, as for an angle outside the field.
+    // (Pulled onto a master distance of 0, the target would be the scanner's origin, whose angle
+    // is that of step 540, and the vertex would land there instead.)
+    step = 286;
+    QCOMPARE(master.at(50).distance, 0);
+    const QVector<RegionPoint> noMaster = muting.moveControlPoint(cut, step, RegionPoint::polarPoint(2000, 122.5));
+    QCOMPARE(step, 286);
+    QCOMPARE(distances(noMaster), distances(muting.fillFromMaster(cut)));
+    QCOMPARE(RegionFixtures::vertexSteps(noMaster), RegionFixtures::vertexSteps(cut));
 }
 
 void TestRegionMutingType::addSquareNeedsFourCorners()
