@@ -57,6 +57,9 @@ private slots:
                                                 << 1;
         QTest::newRow("value not a number") << "a.rwm" << QStringList{"[General]", "Sensor Model=RVA", "Sensor Version=4"}
                                             << -1 << 4 << 4 << 1;
+        QTest::newRow("lines without a value skipped")
+            << "a.rwm" << QStringList{"[General]", "Comment", "Sensor Model=", "Sensor Model=1", "Sensor Version=4"} << 1
+            << 4 << 4 << 1;
         QTest::newRow("spaced key ignored") << "a.rwm" << QStringList{"[General]", "Sensor Model =2"} << 2 << 1 << 3
                                             << 1;
         QTest::newRow("lower-case header with blanks") << "a.rwm"

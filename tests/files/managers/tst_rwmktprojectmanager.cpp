@@ -7,6 +7,7 @@
 #include "files/managers/rwmktprojectmanager.h"
 #include "model/areas/areaobject.h"
 #include "model/areas/areatablemodel.h"
+#include "model/definitions/abstractcheckunsupportsettings.h"
 #include "model/definitions/pluginsmanager.h"
 #include "model/definitions/unsupportsettingmanager.h"
 #include "model/records/generalsetting.h"
@@ -55,6 +56,7 @@ struct Load
     int areas = -1;
     int activeAreas = -1;
     QString userName;
+    quint64 flags = 0;
 };
 
 } // namespace
@@ -88,6 +90,7 @@ private:
             });
         quint64 flags = 0;
         const ProjectManager::OperationError error = manager.load(file, &flags);
+        result.flags = flags;
         disconnect(settings);
         disconnect(areas);
         [&] { QCOMPARE(error, expected); }();
@@ -130,6 +133,8 @@ private slots:
         QCOMPARE(result.order, order);
         QCOMPARE(result.areas, 32);
         QCOMPARE(result.activeAreas, 31);
+        // The previous layout's count has always come from its areas: that is no correction.
+        QCOMPARE(result.flags, quint64(0));
         QCOMPARE(result.userName, QStringLiteral("Old"));
     }
 
@@ -155,6 +160,8 @@ private slots:
         // A count other than the areas the file holds is taken from the areas, in the current
         // layout as in the previous one.
         QCOMPARE(result.activeAreas, 3);
+        // ... and the open says so among its corrections, as for any current-layout project.
+        QCOMPARE(result.flags, quint64(AbstractCheckUnSupportSettings::ActiveAreasSet));
         QCOMPARE(result.userName, QStringLiteral("New"));
     }
 
