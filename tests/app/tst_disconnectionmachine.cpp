@@ -42,13 +42,33 @@ private slots:
         QVERIFY(!h.emulator->deviceState().inSettingMode());
     }
 
+    void flagSetWaitsForTheStoppedMeasurement_data()
+    {
+        QTest::addColumn<EmulatorModel>("model");
+        QTest::addColumn<int>("versionType");
+        QTest::addColumn<bool>("information");
+
+        QTest::newRow("RV") << EmulatorModel::RV << 7 << false;
+        // The Area-edition step polls the information of a scanner that has it beside its scans.
+        QTest::newRow("RVA polling its information") << EmulatorModel::RVA << 2 << true;
+    }
+
     void flagSetWaitsForTheStoppedMeasurement()
     {
-        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QFETCH(EmulatorModel, model);
+        QFETCH(int, versionType);
+        QFETCH(bool, information);
+        HandleOnEmulator h(model, versionType, false);
         QVERIFY(h.ready);
         QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
         h.sensor->startMeasurement();
         QVERIFY(scans.wait(TestWaits::eventMs));
+        if (information) {
+            QSignalSpy informationRead(h.sensor.get(), &SafetySensor::sensorInformationReady);
+            h.sensor->startSensorInformation();
+            QVERIFY(informationRead.wait(TestWaits::eventMs));
+            QVERIFY(h.sensor->isSensorInformationRunning());
+        }
         DisconnectionMachine machine;
         machine.setupStates(h.sensor.get());
         machine.setMeasuring(true);
@@ -79,6 +99,32 @@ private slots:
         machine.start();
         QVERIFY(finished.wait(TestWaits::eventMs));
         QCOMPARE(failed.count(), 1);
+        QVERIFY(!machine.isRunning());
+    }
+
+    // A scanner that stops answering while its measurement is being stopped ends the machine
+    // too (the window then closes the link), without asking for the normal mode.
+    void failureWhileStoppingTheMeasurementEndsTheMachine()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
+        h.sensor->startMeasurement();
+        QVERIFY(scans.wait(TestWaits::eventMs));
+        // The next scan request, already on its way, is the one the scanner leaves unanswered.
+        h.lapseUnansweredRequests();
+        h.emulator->faults().addOnCommand("AR", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+        DisconnectionMachine machine;
+        machine.setupStates(h.sensor.get());
+        machine.setMeasuring(true);
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        QSignalSpy failed(h.sensor.get(), &SafetySensor::retryCountError);
+        QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
+        machine.start();
+        QVERIFY(finished.wait(TestWaits::eventMs));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(stopped.count(), 0);
+        QCOMPARE(normalModeRequests(h), 0);
         QVERIFY(!machine.isRunning());
     }
 
