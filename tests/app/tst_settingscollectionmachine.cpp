@@ -130,6 +130,44 @@ private slots:
         QCOMPARE(machine.settings(), initial);
     }
 
+    // Each run starts uncollected: a run that fails after a collected one is not taken for
+    // another collection.
+    void failedRunAfterACollectedOneIsNotCollected_data()
+    {
+        QTest::addColumn<bool>("linkLost");
+        QTest::addColumn<int>("errors");
+
+        QTest::newRow("protocol failure") << false << 1;
+        QTest::newRow("link lost during the read") << true << 0;
+    }
+
+    void failedRunAfterACollectedOneIsNotCollected()
+    {
+        QFETCH(bool, linkLost);
+        QFETCH(int, errors);
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SettingsCollectionMachine machine;
+        machine.setupStates(h.sensor.get());
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        machine.start();
+        QVERIFY(finished.wait(TestWaits::eventMs));
+        QVERIFY(machine.isCollected());
+
+        if (linkLost) {
+            QVERIFY(h.emulator->faults().addFromText(QStringLiteral("disconnect:SR+2")));
+        } else {
+            h.lapseUnansweredRequests();
+            h.emulator->faults().addOnCommand("SR", EmulatorFaults::Kind::Silence, EmulatorFaults::untilCleared);
+        }
+        QSignalSpy failures(&machine, &SettingsCollectionMachine::errorOccurred);
+        machine.start();
+        QVERIFY(finished.wait(TestWaits::eventMs));
+        QCOMPARE(finished.count(), 2);
+        QCOMPARE(failures.count(), errors);
+        QVERIFY(!machine.isCollected());
+    }
+
     void measuringScannerIsPausedFirst()
     {
         HandleOnEmulator h(EmulatorModel::RV, 7, false);
@@ -164,6 +202,36 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         // A timer of the read delay started now fires after any delay the machine started
         // before; the handle's marker reply then follows whatever a read would have sent.
+        bool delayPassed = false;
+        QTimer::singleShot(SettingsCollectionMachine::readDelayMs, Qt::PreciseTimer, this,
+                           [&delayPassed] { delayPassed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(delayPassed, SettingsCollectionMachine::readDelayMs + 10000);
+        QVERIFY(h.passMarker());
+        QCOMPARE(readStarted.count(), 0);
+        for (const QByteArray &request : h.requestsBeforeMarker())
+            QVERIFY2(!request.startsWith("SR"), request.constData());
+        QVERIFY(!machine.isCollected());
+    }
+
+    // Cancelled while it waits for the scanner's measurement to stop, the run ends there: the
+    // stopped measurement that follows starts no read.
+    void cancelWhileStoppingTheMeasurementReadsNothing()
+    {
+        HandleOnEmulator h(EmulatorModel::RV, 7, false);
+        QVERIFY(h.ready);
+        SettingsCollectionMachine machine;
+        machine.setupStates(h.sensor.get());
+        QSignalSpy scans(h.sensor.get(), &SafetySensor::measurmentReady);
+        h.sensor->startMeasurement();
+        QVERIFY(scans.wait(TestWaits::eventMs));
+        connect(h.sensor.get(), &SafetySensor::measurementPaused, &machine,
+                [&machine] { emit machine.stateMachineCancelled(); });
+        QSignalSpy finished(&machine, &QStateMachine::finished);
+        QSignalSpy stopped(h.sensor.get(), &SafetySensor::measurementStopped);
+        QSignalSpy readStarted(h.sensor.get(), &SafetySensor::readingStarted);
+        machine.start();
+        QVERIFY(finished.wait(TestWaits::eventMs));
+        QTRY_COMPARE(stopped.count(), 1);
         bool delayPassed = false;
         QTimer::singleShot(SettingsCollectionMachine::readDelayMs, Qt::PreciseTimer, this,
                            [&delayPassed] { delayPassed = true; });
