@@ -140,6 +140,22 @@ private slots:
         QCOMPARE(table.rowCount(), m_table.rowCount());
         QCOMPARE(table.localAreaContent(1), m_table.localAreaContent(1));
         QCOMPARE(unsupported, 0);
+
+        // The project opened, changed and saved again under its name by the same manager.
+        SafetySensorSettings changed;
+        changed.generalSetting()->setUserName(QStringLiteral("Ada"));
+        reader.setSensorSettings(&changed);
+        QVERIFY2(reader.save(path, false), qPrintable(reader.lastError()));
+        AreaTableModel again;
+        AreaTableFixture::setUp(again, 1);
+        FileAreaManager next;
+        next.setAreaModel(&again);
+        connect(&next, &FileAreaManager::sensorSettingsChanged, this,
+                [&](SafetySensorSettings *settings) { userName = settings->generalSetting()->userName(); });
+        QVERIFY2(next.open(path, unsupported), qPrintable(next.lastError()));
+        QCOMPARE(userName, QStringLiteral("Ada"));
+        QCOMPARE(again.rowCount(), m_table.rowCount());
+        QCOMPARE(again.localAreaContent(1), m_table.localAreaContent(1));
     }
 
     // Every line is scrambled; rwmkt files open with the marker, and only rwmk goes without trailer.
