@@ -60,6 +60,8 @@ private slots:
         QTest::newRow("lines without a value skipped")
             << "a.rwm" << QStringList{"[General]", "Comment", "Sensor Model=", "Sensor Model=1", "Sensor Version=4"} << 1
             << 4 << 4 << 1;
+        QTest::newRow("two-digit decimal values") << "a.rwm" << QStringList{"[General]", "Sensor Model=02", "Sensor Version=12"}
+                                                  << 2 << 12 << 4 << 1;
         QTest::newRow("spaced key ignored") << "a.rwm" << QStringList{"[General]", "Sensor Model =2"} << 2 << 1 << 3
                                             << 1;
         QTest::newRow("lower-case header with blanks") << "a.rwm"
