@@ -45,6 +45,7 @@ private slots:
         QTest::newRow("leading zeros") << "192.168.000.010" << true;
         QTest::newRow("doubled dot") << "1..2.3.4" << true;
         QTest::newRow("five parts") << "1.2.3.4.5" << true;
+        QTest::newRow("parts of 255") << "10.255.0.255" << true;
         QTest::newRow("all zero") << "0.0.0.0" << false;
         QTest::newRow("all zero written long") << "0.00.0.000" << false;
         QTest::newRow("three parts") << "192.168.0" << false;
