@@ -68,6 +68,7 @@ private slots:
         QSignalSpy requests(&panel, &EthernetConnectionWidget::connectRequest);
         QSignalSpy errors(&panel, &EthernetConnectionWidget::ipAddressError);
         QSignalSpy enabled(&panel, &EthernetConnectionWidget::connectButtonEnabled);
+        QSignalSpy disconnectEnabled(&panel, &EthernetConnectionWidget::disconnectButtonEnabled);
         auto *connectButton = panel.findChild<QToolButton *>("connect_button_");
         QTest::mouseClick(connectButton, Qt::LeftButton);
         QCOMPARE(panel.isAddressValid(), valid);
@@ -80,8 +81,12 @@ private slots:
             QCOMPARE(requests.first().at(2).value<ushort>(), ushort(4321));
             QCOMPARE(enabled.count(), 1);
             QCOMPARE(enabled.first().first().toBool(), false);
+            // Neither action is offered until the owner reports the outcome.
+            QCOMPARE(disconnectEnabled.count(), 1);
+            QCOMPARE(disconnectEnabled.first().first().toBool(), false);
         } else {
             QCOMPARE(enabled.count(), 0);
+            QCOMPARE(disconnectEnabled.count(), 0);
         }
     }
 
