@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -145,6 +146,31 @@ private slots:
         m_page->setSerialConnected(false);
         QVERIFY(!m_page->serialConnection()->isConnected());
         QVERIFY(!m_serialPanel->isConnected());
+    }
+
+    // A port that cannot be opened leaves the serial panel ready for another try.
+    void failedPortAttemptLeavesThePanelIdle()
+    {
+        setRetries(1);
+        // A port name is cut at its first blank: the folder's name has none.
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zw-port-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString missing = dir.filePath(QStringLiteral("ttyGone"));
+        QVERIFY(!missing.contains(QLatin1Char(' ')));
+        SerialPortSource::setLister([missing] {
+            return QList<QPair<QString, QString>>{{missing, QStringLiteral("QVR USB Device Driver")}};
+        });
+        m_page->rescanAndSelect(missing);
+        QCOMPARE(m_serialPanel->currentDeviceName(), missing);
+        QSignalSpy ready(m_page, &ConnectionWidget::connexionReady);
+        QSignalSpy errors(m_page, &ConnectionWidget::connexionError);
+        QTest::mouseClick(m_serialPanel->findChild<QToolButton *>("connect_button_"), Qt::LeftButton);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(ready.count(), 0);
+        QVERIFY(!m_serialPanel->isConnected());
+        QVERIFY(m_serialPanel->findChild<QToolButton *>("connect_button_")->isEnabled());
+        QVERIFY(!m_serialPanel->findChild<QToolButton *>("disconnect_button_")->isEnabled());
+        QVERIFY(m_ethernetPanel->isEnabled());
     }
 
     void triesAsOftenAsConfigured_data()
