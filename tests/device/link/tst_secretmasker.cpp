@@ -40,6 +40,12 @@ void TestSecretMasker::maskText_data()
     QTest::newRow("two frames") << EmulatorFraming::stxFrame("NM00") + EmulatorFraming::stxFrame(versionPayload)
                                 << EmulatorFraming::stxFrame("NM00")
                                        + EmulatorFraming::stxFrame(versionPayload).replace("87654321", "********");
+    QTest::newRow("two version replies")
+        << EmulatorFraming::stxFrame(versionPayload) + EmulatorFraming::stxFrame(versionPayload)
+        << EmulatorFraming::stxFrame(versionPayload).replace("87654321", "********")
+               + EmulatorFraming::stxFrame(versionPayload).replace("87654321", "********");
+    QTest::newRow("version list with an empty model") << QByteArray("VR3100,02.04.00,87654321,0")
+                                                      << QByteArray("VR3100,02.04.00,********,0");
     QTest::newRow("cut-off password") << QByteArray("SM1234") << QByteArray("SM****");
 }
 

@@ -44,6 +44,11 @@ private slots:
     void lateAnswers_data();
     void lateAnswers();
     void lateAnswersOfNeighbouringAreas();
+    void repeatedAnswerOfAnotherArea();
+    void lateAnswerOfClearedRequest();
+    void lostAnswerNotExpectedForever();
+    void answerOfClearedRequestMovesQueueOn();
+    void replySlotStartsAfresh();
     void withdrawnRequests_data();
     void withdrawnRequests();
     void refusedSends();
@@ -129,20 +134,23 @@ void TestAbstractProtocol::replyMatching_data()
     QTest::addColumn<int>("requests");
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<QList<QByteArray>>("decoded");
+    // Every transmission had its answer: the request asked again takes the first one it gets.
+    QTest::addColumn<bool>("nothingOwed");
 
     const QStringList once{QStringLiteral("Connection:Reception failed count 1")};
     const QStringList timedOut{QStringLiteral("Connection:Timeout failed count 1")};
     QTest::newRow("same command and sub-code match") << QByteArray("SR1800") << 1 << QStringList()
-                                                     << QList<QByteArray>{"SR1800"};
+                                                     << QList<QByteArray>{"SR1800"} << true;
     // A reply that answers another request is dropped: only the time-out sends again.
-    QTest::newRow("foreign command") << QByteArray("NM0000") << 2 << timedOut << QList<QByteArray>{"SR1800"};
+    QTest::newRow("foreign command") << QByteArray("NM0000") << 2 << timedOut << QList<QByteArray>{"SR1800"}
+                                     << false;
     QTest::newRow("same command, other sub-code") << QByteArray("SR1900") << 2 << timedOut
-                                                  << QList<QByteArray>{"SR1800"};
+                                                  << QList<QByteArray>{"SR1800"} << false;
     QTest::newRow("rejected by the decoder") << QByteArray("SR1860") << 2 << once
-                                             << QList<QByteArray>{"SR1860", "SR1800"};
+                                             << QList<QByteArray>{"SR1860", "SR1800"} << true;
     QByteArray broken = EmulatorFraming::stxFrame("SR1800");
     broken[8] = 'X';
-    QTest::newRow("frame failing its CRC") << broken << 2 << once << QList<QByteArray>{"SR1800"};
+    QTest::newRow("frame failing its CRC") << broken << 2 << once << QList<QByteArray>{"SR1800"} << true;
 }
 
 void TestAbstractProtocol::replyMatching()
@@ -151,6 +159,7 @@ void TestAbstractProtocol::replyMatching()
     QFETCH(int, requests);
     QFETCH(QStringList, warnings);
     QFETCH(QList<QByteArray>, decoded);
+    QFETCH(bool, nothingOwed);
 
     int calls = 0;
     m_emulator->setHandler("SR", [&](const QByteArray &) {
@@ -169,6 +178,13 @@ void TestAbstractProtocol::replyMatching()
     QCOMPARE(m_decoder->decoded, decoded);
     if (decoded.size() > 1)
         QVERIFY(m_recorder->events.contains(QStringLiteral("errorDetected:StatusError:SR1860:60")));
+    if (!nothingOwed)
+        return;
+    m_engine->enqueueCommand("SR18");
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(QStringLiteral("allCommandsSent")), 2, TestWaits::eventMs);
+    QCOMPARE(m_decoder->decoded, decoded + QList<QByteArray>{"SR1800"});
+    QCOMPARE(m_emulator->requests(), QVector<QByteArray>(requests + 1, "SR18").toList());
+    QCOMPARE(m_recorder->warnings(), warnings);
 }
 
 void TestAbstractProtocol::unsolicitedFrameIgnored()
@@ -269,6 +285,9 @@ void TestAbstractProtocol::failures_data()
         << QStringList{"allCommandsReceived", "allCommandsSent"};
     QTest::newRow("five rejected replies") << QByteArray("RRRRR") << one << 5 << counts("Reception", 1, 4) << 1
                                            << afterRejected;
+    QTest::newRow("four rejected, a good reply, five rejected")
+        << QByteArray("RRRRGRRRRR") << QList<QByteArray>{"NM00", "NM01"} << 5
+        << counts("Reception", 1, 4) + counts("Reception", 1, 4) << 1 << afterRejected;
     QTest::newRow("five broken frames") << QByteArray("CCCCC") << one << 5 << counts("Reception", 1, 4) << 1
                                         << afterTimeout;
     // Each kind counts on its own; a frame that decodes ends a run of time-outs.
@@ -416,6 +435,114 @@ void TestAbstractProtocol::lateAnswersOfNeighbouringAreas()
     QVERIFY(m_engine->isQueueEmpty());
 }
 
+// A second copy of the answer for area 1 that comes while area 2 is awaited answers area 1,
+// not area 2: area 2 takes its own answer.
+void TestAbstractProtocol::repeatedAnswerOfAnotherArea()
+{
+    m_emulator->setHandler("PR", [](const QByteArray &payload) {
+        if (payload == "PR001")
+            return QList<QByteArray>{payload + "00", payload + "00"};
+        return QList<QByteArray>{payload + "00"};
+    });
+    m_emulator->setHandler("EC", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    m_engine->enqueueCommand("PR001");
+    m_engine->enqueueCommand("PR002");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), 2, TestWaits::eventMs);
+    // Every answer still owed arrives before the answer to a marker request sent now.
+    m_engine->enqueueCommand("EC00");
+    QTRY_VERIFY_WITH_TIMEOUT(m_decoder->decoded.endsWith("EC0000"), TestWaits::eventMs);
+    QCOMPARE(m_decoder->decoded, (QList<QByteArray>{"PR00100", "PR00200", "EC0000"}));
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"PR001", "PR002", "EC00"}));
+    QVERIFY(m_recorder->warnings().isEmpty());
+}
+
+// A request dropped with the queue while its answer is still on its way, then asked again:
+// the old answer is dropped when it comes and the new request takes its own.
+void TestAbstractProtocol::lateAnswerOfClearedRequest()
+{
+    int answers = 0;
+    m_emulator->setHandler("SR", [&answers](const QByteArray &payload) {
+        // Each answer tells which request it was made for.
+        return QList<QByteArray>{payload + QByteArray::number(++answers) + "00"};
+    });
+    m_emulator->setHandler("EC", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    // An exchange before, as in any session.
+    m_engine->enqueueCommand("EC00");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, QList<QByteArray>{"EC0000"}, TestWaits::eventMs);
+    // Held until the engine has sent one more request, which it does at the time-out; the
+    // answer is expected for two time-outs, so a long one leaves it ample time to come.
+    m_engine->setReplyTimeoutForTests(3 * shortTimeout);
+    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Late, 1, "+1");
+    m_engine->enqueueCommand("SR18");
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests(), (QList<QByteArray>{"EC00", "SR18"}), TestWaits::eventMs);
+    m_engine->clearCommandQueue();
+    m_engine->enqueueCommand("SR18");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), 2, TestWaits::eventMs);
+    // Every answer still owed arrives before the answer to a marker request sent now.
+    m_engine->enqueueCommand("EC00");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded.size(), 3, TestWaits::eventMs);
+    QCOMPARE(m_decoder->decoded, (QList<QByteArray>{"EC0000", "SR18200", "EC0000"}));
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"EC00", "SR18", "SR18", "EC00"}));
+    QCOMPARE(m_recorder->count(QStringLiteral("retryCountError")), 0);
+}
+
+// The answer of a transmission that went unanswered is expected for a while only: once that
+// time has passed, the same request asked again takes the first answer that comes for it.
+void TestAbstractProtocol::lostAnswerNotExpectedForever()
+{
+    m_emulator->setHandler("SR", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    m_emulator->faults().addAtRequest(1, EmulatorFaults::Kind::Swallow);
+    m_engine->enqueueCommand("SR18");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, QList<QByteArray>{"SR1800"}, TestWaits::eventMs);
+    QCOMPARE(m_recorder->warnings(), QStringList{QStringLiteral("Connection:Timeout failed count 1")});
+    // Two reply time-outs from now the answer of the lost transmission is no longer expected.
+    QTest::qWait(2 * shortTimeout + 200);
+    m_engine->enqueueCommand("SR18");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, (QList<QByteArray>{"SR1800", "SR1800"}), TestWaits::eventMs);
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "SR18", "SR18"}));
+    QCOMPARE(m_recorder->warnings(), QStringList{QStringLiteral("Connection:Timeout failed count 1")});
+}
+
+// A request dropped with the queue keeps the reply timer waiting for its answer; when that
+// answer comes, the request queued meanwhile goes out without waiting for the time-out.
+void TestAbstractProtocol::answerOfClearedRequestMovesQueueOn()
+{
+    m_emulator->setHandler("SR", [](const QByteArray &payload) {
+        if (payload == "SR18")
+            return QList<QByteArray>(); // answered below, once it has been dropped
+        return QList<QByteArray>{payload + "00"};
+    });
+    m_engine->enqueueCommand("SR18");
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->requests(), QList<QByteArray>{"SR18"}, TestWaits::eventMs);
+    m_engine->clearCommandQueue();
+    m_engine->enqueueCommand("SR19");
+    QCOMPARE(state(), QStringLiteral("|SR19"));
+    m_emulator->sendRaw(EmulatorFraming::stxFrame("SR1800"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, QList<QByteArray>{"SR1900"}, TestWaits::eventMs);
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "SR19"}));
+    QVERIFY(m_engine->isQueueEmpty());
+}
+
+// A reply slot that drops the queue and sends a request of its own: that request stays
+// awaited and its answer is taken.
+void TestAbstractProtocol::replySlotStartsAfresh()
+{
+    for (const char *command : {"SR", "EC"})
+        m_emulator->setHandler(command, [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    connect(m_decoder.get(), &StatusDecoder::accepted, this, [this](const QByteArray &command) {
+        if (command != "SR")
+            return;
+        m_engine->clearCommandQueue();
+        m_engine->enqueueCommand("EC00");
+    });
+    m_engine->enqueueCommand("SR18");
+    m_engine->enqueueCommand("SR19");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, (QList<QByteArray>{"SR1800", "EC0000"}), TestWaits::eventMs);
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "EC00"}));
+    QVERIFY(m_recorder->warnings().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->isQueueEmpty(), TestWaits::eventMs);
+}
+
 void TestAbstractProtocol::withdrawnRequests_data()
 {
     QTest::addColumn<bool>("duringInterval");
@@ -541,6 +668,13 @@ void TestAbstractProtocol::detachWhileAwaiting()
     m_engine->enqueueCommand("EC00");
     QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, QList<QByteArray>{"EC0000"}, TestWaits::eventMs);
     QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "EC00"}));
+    QVERIFY(m_recorder->warnings().isEmpty());
+    // Nor is an answer of the old exchange still expected: the request asked again takes the
+    // first answer that comes for it.
+    m_emulator->setHandler("SR", [](const QByteArray &payload) { return QList<QByteArray>{payload + "00"}; });
+    m_engine->enqueueCommand("SR18");
+    QTRY_COMPARE_WITH_TIMEOUT(m_decoder->decoded, (QList<QByteArray>{"EC0000", "SR1800"}), TestWaits::eventMs);
+    QCOMPARE(m_emulator->requests(), (QList<QByteArray>{"SR18", "EC00", "SR18"}));
     QVERIFY(m_recorder->warnings().isEmpty());
 }
 
