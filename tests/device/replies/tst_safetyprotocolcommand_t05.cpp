@@ -190,6 +190,9 @@ void TestSafetyProtocolCommand_t05::replies_data()
     row("SW unknown block", "01234", "SW", "FF" + filler(8) + "AB", false, {"errorDetected(UnknownSubHeader,AB)"});
     row("SW failing status", "01234", "SW", "00" + filler(8) + "60", false,
         statusError("60") << "settingWriteCommanderrorDetected()");
+    // A write reply is judged strictly: a status other than "00", "66" and "67" is a failed write.
+    row("SW status 61", "01234", "SW", "00" + filler(8) + "61", false,
+        statusError("61") << "settingWriteCommanderrorDetected()");
     row("SW wrong length", "01234", "SW", "00" + filler(9) + "00", false,
         length + QStringList{"settingWriteCommanderrorDetected()"});
     row("SW general settings", "01234", "SW", "0012345678" "00", true, {"settingWriteCommandDone(00|12345678)"});
