@@ -304,7 +304,10 @@ void TestRvProtocols::settingsFile_data()
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<bool>("ipBlock");
 
+    QTest::newRow("v01: sensing second") << 0 << false << QByteArray("SW00") << true;
+    QTest::newRow("v01: IP excluded") << 0 << true << QByteArray("SW00") << false;
     QTest::newRow("v02: sensing second") << 2 << false << QByteArray("SW00") << true;
+    QTest::newRow("v02: IP excluded") << 2 << true << QByteArray("SW00") << false;
     QTest::newRow("2.1: no tag") << 3 << false << QByteArray("SW00") << true;
     QTest::newRow("2.1: IP excluded") << 3 << true << QByteArray("SW00") << false;
     QTest::newRow("2.2 tag") << 4 << false << QByteArray("\x02" "000EVR222430" "\x03") << true;
@@ -610,8 +613,9 @@ void TestRvProtocols::extendedFunctions()
     auto decoder = makeRvDecoder(versionType);
     protocol->connectCommandDecoder(decoder.get());
     AreaTableModel table;
-    table.setItemCount(4);
+    table.setItemCount(33);
     protocol->setAreaModel(&table);
+    table.remoteArea(32)->setScanSkipCount(5);
     QSignalSpy display(protocol.get(), &SafetyProtocol::nanoSegDisplayReady);
     QSignalSpy laser(protocol.get(), &SafetyProtocol::laserOffModeReady);
     QSignalSpy reference(protocol.get(), &SafetyProtocol::referenceResponseTimeReady);
@@ -629,6 +633,8 @@ void TestRvProtocols::extendedFunctions()
     // Row n takes the n-th count; row 0 and counts beyond the rows are dropped.
     QCOMPARE(table.remoteArea(1)->scanSkipCount(), 1);
     QCOMPARE(table.remoteArea(3)->scanSkipCount(), 3);
+    // Every generation carries at least 32 counts: area 32 takes the 32nd, 32 % 16 = 0.
+    QCOMPARE(table.remoteArea(32)->scanSkipCount(), 0);
 }
 
 QTEST_MAIN(TestRvProtocols)
