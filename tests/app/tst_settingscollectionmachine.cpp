@@ -37,6 +37,22 @@ void verifyReset(const QSharedPointer<AreaObject> &area)
     QCOMPARE(region->maxRange(), 5300.0);
 }
 
+// A run that ended before its read: once its read delay has passed, the handle's marker reply
+// follows whatever a read would have sent, and there was none. A timer of the read delay started
+// now fires after any delay the machine started before.
+void verifyNothingRead(HandleOnEmulator &h, const QSignalSpy &readStarted, const SettingsCollectionMachine &machine)
+{
+    bool delayPassed = false;
+    QTimer::singleShot(SettingsCollectionMachine::readDelayMs, Qt::PreciseTimer, &machine,
+                       [&delayPassed] { delayPassed = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(delayPassed, SettingsCollectionMachine::readDelayMs + 10000);
+    QVERIFY(h.passMarker());
+    QCOMPARE(readStarted.count(), 0);
+    for (const QByteArray &request : h.requestsBeforeMarker())
+        QVERIFY2(!request.startsWith("SR"), request.constData());
+    QVERIFY(!machine.isCollected());
+}
+
 } // namespace
 
 class TestSettingsCollectionMachine : public QObject
@@ -200,17 +216,7 @@ private slots:
         QTRY_VERIFY(machine.isRunning());
         emit machine.stateMachineCancelled();
         QTRY_COMPARE(finished.count(), 1);
-        // A timer of the read delay started now fires after any delay the machine started
-        // before; the handle's marker reply then follows whatever a read would have sent.
-        bool delayPassed = false;
-        QTimer::singleShot(SettingsCollectionMachine::readDelayMs, Qt::PreciseTimer, this,
-                           [&delayPassed] { delayPassed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(delayPassed, SettingsCollectionMachine::readDelayMs + 10000);
-        QVERIFY(h.passMarker());
-        QCOMPARE(readStarted.count(), 0);
-        for (const QByteArray &request : h.requestsBeforeMarker())
-            QVERIFY2(!request.startsWith("SR"), request.constData());
-        QVERIFY(!machine.isCollected());
+        verifyNothingRead(h, readStarted, machine);
     }
 
     // Cancelled while it waits for the scanner's measurement to stop, the run ends there: the
@@ -232,15 +238,7 @@ private slots:
         machine.start();
         QVERIFY(finished.wait(TestWaits::eventMs));
         QTRY_COMPARE(stopped.count(), 1);
-        bool delayPassed = false;
-        QTimer::singleShot(SettingsCollectionMachine::readDelayMs, Qt::PreciseTimer, this,
-                           [&delayPassed] { delayPassed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(delayPassed, SettingsCollectionMachine::readDelayMs + 10000);
-        QVERIFY(h.passMarker());
-        QCOMPARE(readStarted.count(), 0);
-        for (const QByteArray &request : h.requestsBeforeMarker())
-            QVERIFY2(!request.startsWith("SR"), request.constData());
-        QVERIFY(!machine.isCollected());
+        verifyNothingRead(h, readStarted, machine);
     }
 
     // A run stopped in its read step and started again at once reads once, when its own delay
