@@ -199,6 +199,55 @@ private slots:
         QVERIFY(lines.mid(0, start).join(QLatin1Char('\n')).contains(QStringLiteral("[General]")));
     }
 
+    // The configuration a recording starts with is the one the scanner runs: its settings and
+    // its areas, not defaults.
+    void recordingKeepsTheConfiguration()
+    {
+        const QString file = path(QStringLiteral("configuration.nvb"));
+        SafetyData::SafetySensorSettings settings;
+        settings.generalSetting()->setUserName(QStringLiteral("Operator 7"));
+        AreaTableModel recorded;
+        AreaTableFixture::setUp(recorded, 2);
+        AreaTableFixture::fillRegion(*recorded.localArea(1), 0, 1234);
+        QVector<QSharedPointer<AreaObject>> areas;
+        for (int row = 0; row < recorded.rowCount(); ++row)
+            areas << recorded.localArea(row);
+
+        {
+            MeasurementManager manager;
+            manager.setModelAndVersionType(7, 0);
+            manager.setSensorSettings(&settings);
+            manager.setAllAreas(areas);
+            QVERIFY(manager.startRecording(file, true));
+            QCOMPARE(manager.writeRecord(scanNumber(0)), 1);
+            QVERIFY(manager.closeFile(MeasurementManager::RecordingFile));
+        }
+        const QStringList lines = ProjectFileFixture::fileLines(file, true);
+        QVERIFY(lines.contains(QStringLiteral("User Name=Operator 7")));
+
+        AreaTableModel replayed;
+        AreaTableFixture::setUp(replayed, 2);
+        MeasurementManager replay;
+        replay.setAreaModel(&replayed);
+        QString userName;
+        connect(&replay, &MeasurementManager::sensorSettingsChanged, this,
+            [&userName](SafetyData::SafetySensorSettings *read) {
+                if (read && read->generalSetting())
+                    userName = read->generalSetting()->userName();
+            });
+        QVector<QSharedPointer<AreaObject>> replayedAreas;
+        connect(&replay, &MeasurementManager::allAreasChanged, this,
+            [&replayedAreas](const QVector<QSharedPointer<AreaObject>> &read) { replayedAreas = read; });
+        bool timedOut = false;
+        QVERIFY(openGuarded(replay, file, &timedOut));
+        QVERIFY(!timedOut);
+        QCOMPARE(userName, QStringLiteral("Operator 7"));
+        // The areas read back are the replay's (the remote side of the table).
+        QCOMPARE(replayedAreas.size(), 2);
+        QVERIFY(replayedAreas.at(1)->regionAt(0)->content().contains(QStringLiteral("Points=|1,1234|1,1234|")));
+        QVERIFY(!replayedAreas.at(0)->regionAt(0)->content().contains(QStringLiteral("|1,1234|")));
+    }
+
     void writeResults_data()
     {
         QTest::addColumn<bool>("started");
@@ -234,7 +283,12 @@ private slots:
     void recordingInMissingFolder()
     {
         MeasurementManager manager;
+        QList<int> codes;
+        connect(&manager, &MeasurementManager::measFileErrorDetected, this,
+            [&codes](const FileErrorResponse &response) { codes << response.code; });
         QVERIFY(!manager.startRecording(path(QStringLiteral("missing/folder/run.nvb")), true));
+        // The user is told the file could not be opened.
+        QCOMPARE(codes, QList<int>{ 6 });
         QVERIFY(!manager.isFileOpen(MeasurementManager::RecordingFile));
         QCOMPARE(manager.writeRecord(scanNumber(0)), -1);
         QCOMPARE(manager.savedScanCount(), 0);
@@ -252,6 +306,11 @@ private slots:
         QCOMPARE(manager.writeRecord(scanNumber(1)), 2);
         QVERIFY(manager.closeFile(MeasurementManager::RecordingFile));
         QVERIFY(!QFileInfo::exists(second));
+        // A new recording after the close counts its own scans, from one.
+        QVERIFY(manager.startRecording(second, true));
+        QCOMPARE(manager.savedScanCount(), 0);
+        QCOMPARE(manager.writeRecord(scanNumber(2)), 1);
+        QVERIFY(manager.closeFile(MeasurementManager::RecordingFile));
 
         MeasurementManager replay;
         bool timedOut = false;
@@ -325,6 +384,20 @@ private slots:
         QVERIFY(!manager.isFileOpen(MeasurementManager::ReplayFile));
     }
 
+    // A recording stopped before its first scan is replayed as a file without records.
+    void replayWithoutRecords()
+    {
+        const QString file = path(QStringLiteral("empty.nvb"));
+        QVERIFY(recordScans(file, 0));
+        MeasurementManager manager;
+        bool timedOut = false;
+        QVERIFY(openGuarded(manager, file, &timedOut));
+        QVERIFY(!timedOut);
+        QVERIFY(manager.isFileOpen(MeasurementManager::ReplayFile));
+        QCOMPARE(manager.recordCount(), 0);
+        QCOMPARE(readAll(manager, 2), QStringList());
+    }
+
     void headerWithoutTexts()
     {
         const QString file = path(QStringLiteral("anonymous.nvb"));
@@ -375,24 +448,40 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("missing file") << "absent.nvb" << QByteArray();
-        QTest::newRow("suffix no measurement kind") << "scan.txt" << QByteArray("[appVersion]\n");
-        QTest::newRow("damaged: no header") << "damaged.nvb" << QByteArray("[General]\nUser Name=x\n");
+        // The codes the user is told of: a file that does not open (6), a header that does not
+        // read (2); a name that is no measurement file is refused without a report.
+        QTest::addColumn<QList<int>>("reported");
+        QTest::newRow("missing file") << "absent.nvb" << QByteArray() << QList<int>{ 6 };
+        QTest::newRow("suffix no measurement kind") << "scan.txt" << QByteArray("[appVersion]\n") << QList<int>{};
+        QTest::newRow("damaged: no header") << "damaged.nvb" << QByteArray("[General]\nUser Name=x\n")
+                                            << QList<int>{ 2 };
     }
 
     void failedOpens()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
+        QFETCH(QList<int>, reported);
         if (!content.isEmpty())
             ProjectFileFixture::writeBytes(path(name), content);
         MeasurementManager manager;
+        QList<int> codes;
+        connect(&manager, &MeasurementManager::measFileErrorDetected, this,
+            [&codes](const FileErrorResponse &response) { codes << response.code; });
         bool timedOut = false;
         QVERIFY(!openGuarded(manager, path(name), &timedOut));
         QVERIFY(!timedOut);
+        QCOMPARE(codes, reported);
         QVERIFY(!manager.isFileOpen(MeasurementManager::ReplayFile));
         QCOMPARE(manager.recordCount(), 0);
         QCOMPARE(manager.seekRecord(0), -1);
+        // A failed open leaves nothing behind that fails the next one.
+        const QString good = path(QStringLiteral("afterFailed.nvb"));
+        QVERIFY(recordScans(good, 2));
+        QVERIFY(openGuarded(manager, good, &timedOut));
+        QVERIFY(!timedOut);
+        QCOMPARE(manager.recordCount(), 2);
+        QVERIFY(manager.closeFile(MeasurementManager::ReplayFile));
     }
 
     void reopeningReplacesTheReplay()
@@ -464,8 +553,11 @@ private slots:
         int readResult = 0;
         int readDistances = -1;
         bool moved = false;
+        bool reopened = true;
         const auto move = [&] {
             moved = true;
+            // An open asked for meanwhile is refused, never reported done.
+            reopened = manager.open(first, true);
             seekResult = manager.seekRecord(1);
             MeasurementResponse response;
             SafetyOperatingStatus status;
@@ -487,6 +579,7 @@ private slots:
         disconnect(onSettings);
         QVERIFY(!timedOut);
         QVERIFY(moved);
+        QVERIFY(!reopened);
         QCOMPARE(seekResult, -1);
         QCOMPARE(readResult, -1);
         QCOMPARE(readDistances, 0);
