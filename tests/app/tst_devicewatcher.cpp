@@ -121,6 +121,58 @@ private:
     std::atomic<int> m_held{0};
 };
 
+// A lister callable on any thread whose looks in the background end only when the window's
+// thread opens the gate after they began: no look can be over by the time the call that
+// started it returns. Looks on the window's thread bring the ports present at once.
+class GatedLister
+{
+public:
+    GatedLister()
+    {
+        SerialPortSource::setLister([this] { return look(); }, SerialPortSource::ListerThread::Any);
+    }
+    ~GatedLister()
+    {
+        {
+            const QMutexLocker locker(&m_mutex);
+            m_closed = true;
+            m_wake.wakeAll();
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        SerialPortSource::setLister({});
+    }
+
+    void setPresent(const QList<QPair<QString, QString>> &ports)
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_present = ports;
+    }
+    void openGate()
+    {
+        const QMutexLocker locker(&m_mutex);
+        ++m_generation;
+        m_wake.wakeAll();
+    }
+
+private:
+    QList<QPair<QString, QString>> look()
+    {
+        QMutexLocker locker(&m_mutex);
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return m_present;
+        const int generation = m_generation;
+        while (!m_closed && m_generation == generation)
+            m_wake.wait(&m_mutex);
+        return m_present;
+    }
+
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    QList<QPair<QString, QString>> m_present = {{QStringLiteral("ttyUSB0"), QString()}};
+    int m_generation = 0;
+    bool m_closed = false;
+};
+
 } // namespace
 
 class TestDeviceWatcher : public QObject
@@ -248,6 +300,27 @@ private slots:
         QVERIFY(spy.wait(TestWaits::eventMs));
         QVERIFY(passedTimerTick(10));
         QCOMPARE(spy.count(), 1);
+    }
+
+    // A look of the timer that ends after the call that started it is still compared: a port
+    // that came or went is announced.
+    void backgroundLooksAreCompared()
+    {
+        GatedLister lister;
+        DeviceWatcher watcher;
+        watcher.setPollingInterval(10);
+        QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
+        watcher.start();
+        lister.setPresent({{QStringLiteral("ttyUSB0"), QString()}, {QStringLiteral("ttyUSB1"), QString()}});
+        QTimer gate;
+        gate.setInterval(10);
+        connect(&gate, &QTimer::timeout, this, [&lister] { lister.openGate(); });
+        gate.start();
+        QVERIFY(spy.wait(TestWaits::eventMs));
+        QCOMPARE(spy.count(), 1);
+        lister.setPresent({});
+        QVERIFY(spy.wait(TestWaits::eventMs));
+        QCOMPARE(spy.count(), 2);
     }
 
     // A look begun before the watcher stopped (or started again) compares nothing.
