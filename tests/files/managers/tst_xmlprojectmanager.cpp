@@ -178,6 +178,10 @@ private slots:
     void failedWriteKeepsThePreviousFile_data();
     void failedWriteKeepsThePreviousFile();
     void mzcExportReadWithRv();
+    void exportWritesTheModelsElements_data();
+    void exportWritesTheModelsElements();
+    void importReadsWithTheModelsRules_data();
+    void importReadsWithTheModelsRules();
 
 private:
     QTemporaryDir m_dir;
@@ -566,5 +570,110 @@ void TestXmlProjectManager::mzcExportReadWithRv()
     QCOMPARE(read->responseTime(), reset->responseTime());
 }
 
+// Each model's import applies its own rules: RV before version type 2 takes no scan skip
+// count, RVA resets a minimum detection width it does not know, MZC refuses an area that is
+// disabled in the table.
+void TestXmlProjectManager::importReadsWithTheModelsRules_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("area");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("reports");
+    const QByteArray skipCount = "<Area Type=\"NormalArea\" Id=\"1\"><ScanSkipCount>2</ScanSkipCount><Regions/></Area>";
+    const QByteArray width = "<Area Type=\"NormalArea\" Id=\"1\"><Regions><Region Type=\"Protection1\">"
+                             "<MinDetectionWidth>9</MinDetectionWidth></Region></Regions></Area>";
+    const QByteArray second = "<Area Type=\"NormalArea\" Id=\"2\"><Regions/></Area>";
+    QTest::newRow("RV version 0, scan skip count") << int(SensorTypeInformation::RV) << 0 << skipCount
+                                                   << int(ProjectManager::NoError) << QStringList{"unsupported 1"};
+    QTest::newRow("RVA, unknown detection width") << int(SensorTypeInformation::RVA) << 7 << width
+                                                  << int(ProjectManager::NoError) << QStringList{"unsupported 16"};
+    QTest::newRow("RV, detection width") << int(SensorTypeInformation::RV) << 7 << width
+                                         << int(ProjectManager::NoError) << QStringList{};
+    QTest::newRow("MZC, disabled area") << int(SensorTypeInformation::MZC) << 7 << second
+                                        << int(ProjectManager::ImportFailError) << QStringList{"importErrors 1"};
+    QTest::newRow("RVA, disabled area") << int(SensorTypeInformation::RVA) << 7 << second
+                                        << int(ProjectManager::ImportFailError) << QStringList{"importErrors 2"};
+}
+
+void TestXmlProjectManager::importReadsWithTheModelsRules()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QByteArray, area);
+    QFETCH(int, result);
+    QFETCH(QStringList, reports);
+    const auto sensorModel = SensorTypeInformation::SensorModel(model);
+    AreaTableModel table;
+    prepareTable(table, 3, sensorModel);
+    table.setEnabled(2, false);
+    const QString path = m_dir.filePath(QStringLiteral("rules.xml"));
+    writeFile(path, "<?xml version=\"1.0\"?><QVRZonewright><Areas>" + area + "</Areas></QVRZonewright>");
+    XmlProjectManager manager;
+    manager.setVersionType(version, sensorModel);
+    manager.setAreaModel(&table);
+    QStringList got;
+    connect(&manager, &ProjectManager::currentAreasUnsupported, this,
+        [&got](XmlFileHandler::AreaUnsupportErrors e) { got << QStringLiteral("unsupported %1").arg(int(e)); });
+    connect(&manager, &ProjectManager::xmlFileImportErrors, this,
+        [&got](XmlFileHandler::ImportFailErrors e) { got << QStringLiteral("importErrors %1").arg(int(e)); });
+    QCOMPARE(int(manager.load(path, nullptr)), result);
+    QCOMPARE(got, reports);
+}
+
 QTEST_MAIN(TestXmlProjectManager)
 #include "tst_xmlprojectmanager.moc"
+
+// Each model's export carries its own region elements: RV the delays of protection regions
+// only, MZC also the tolerance and response time of the reference region, RVA the delays of
+// warning regions too and the minimum detection width of protection regions.
+void TestXmlProjectManager::exportWritesTheModelsElements_data()
+{
+    // The enabled regions of the reference area and of area 1, each with its elements in order.
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("regions");
+    QTest::newRow("RV") << int(SensorTypeInformation::RV)
+                        << QStringList{"Reference: Points Vertices", "Protection1: OnDelay OffDelay Points Vertices",
+                                       "Warning1: Points Vertices", "Warning2: Points Vertices"};
+    QTest::newRow("MZC") << int(SensorTypeInformation::MZC)
+                         << QStringList{"Reference: Tolerance ResponseTime Points Vertices",
+                                        "Protection1: OnDelay OffDelay Points Vertices"};
+    QTest::newRow("RVA") << int(SensorTypeInformation::RVA)
+                         << QStringList{"Reference: Points Vertices",
+                                        "Protection1: OnDelay OffDelay MinDetectionWidth Points Vertices",
+                                        "Warning1: OnDelay OffDelay Points Vertices",
+                                        "Warning2: OnDelay OffDelay Points Vertices"};
+}
+
+void TestXmlProjectManager::exportWritesTheModelsElements()
+{
+    QFETCH(int, model);
+    QFETCH(QStringList, regions);
+    const auto sensorModel = SensorTypeInformation::SensorModel(model);
+    AreaTableModel table;
+    prepareTable(table, 2, sensorModel);
+    XmlProjectManager manager;
+    manager.setVersionType(7, sensorModel);
+    manager.setAreaModel(&table);
+    const QString path = m_dir.filePath(QStringLiteral("model%1.xml").arg(model));
+    QCOMPARE(manager.save(path, false), ProjectManager::NoError);
+    QDomDocument written;
+    QVERIFY(written.setContent(fileBytes(path)));
+    QStringList found;
+    const QDomNodeList areas = written.elementsByTagName(QStringLiteral("Area"));
+    for (int a = 0; a < areas.size(); ++a) {
+        const QDomElement area = areas.at(a).toElement();
+        if (area.attribute(QStringLiteral("Type")) != QLatin1String("ReferenceArea")
+            && area.attribute(QStringLiteral("Id")) != QLatin1String("1"))
+            continue;
+        const QDomNodeList list = area.elementsByTagName(QStringLiteral("Region"));
+        for (int r = 0; r < list.size(); ++r) {
+            const QDomElement region = list.at(r).toElement();
+            QStringList names;
+            for (QDomElement child = region.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+                names << child.tagName();
+            found << region.attribute(QStringLiteral("Type")) + QStringLiteral(": ") + names.join(QLatin1Char(' '));
+        }
+    }
+    QCOMPARE(found, regions);
+}
