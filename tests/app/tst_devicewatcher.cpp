@@ -302,6 +302,49 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // The watcher runs from the start; the device is named once a link opens on it. Its node is
+    // taken as present then, and its going away is announced.
+    void deviceWatchedWhileRunning()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString node = dir.filePath(QStringLiteral("ttyZW1"));
+        QFile file(node);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        DeviceWatcher watcher;
+        QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
+        watcher.start();
+        watcher.watchDevice(node);
+        watcher.poll();
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(QFile::remove(node));
+        watcher.poll();
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // A stopped watcher's timer makes no more looks: a port set that changes afterwards is not
+    // announced.
+    void stoppedWatcherLooksNoMore()
+    {
+        DeviceWatcher watcher;
+        watcher.setPollingInterval(10);
+        QSignalSpy spy(&watcher, &DeviceWatcher::devicesChanged);
+        watcher.start();
+        watcher.stop();
+        QVERIFY(!watcher.isActive());
+        m_ports.append({QStringLiteral("ttyUSB1"), QString()});
+        QVERIFY(passedTimerTick(10));
+        QVERIFY(passedTimerTick(10));
+        QCOMPARE(spy.count(), 0);
+        // Started again, it looks and announces as before.
+        watcher.start();
+        watcher.poll();
+        QCOMPARE(spy.count(), 0);
+        m_ports.removeLast();
+        QVERIFY(spy.wait(TestWaits::eventMs));
+    }
+
     // A look of the timer that ends after the call that started it is still compared: a port
     // that came or went is announced.
     void backgroundLooksAreCompared()
