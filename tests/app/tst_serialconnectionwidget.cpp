@@ -62,9 +62,14 @@ private slots:
     {
         SerialConnectionWidget panel;
         QSignalSpy enabled(&panel, &SerialConnectionWidget::connectButtonEnabled);
+        QSignalSpy disconnectEnabled(&panel, &SerialConnectionWidget::disconnectButtonEnabled);
         panel.setDeviceList({"COM3 [QVR]"});
         QCOMPARE(enabled.last().first().toBool(), true);
         QVERIFY(panel.findChild<QToolButton *>("connect_button_")->isEnabled());
+        // Not connected, there is nothing to disconnect.
+        QCOMPARE(disconnectEnabled.count(), 1);
+        QCOMPARE(disconnectEnabled.last().first().toBool(), false);
+        QVERIFY(!panel.findChild<QToolButton *>("disconnect_button_")->isEnabled());
         panel.setDeviceList({});
         QCOMPARE(entries(panel), QStringList{"-- press rescan --"});
         QCOMPARE(enabled.last().first().toBool(), false);
@@ -91,6 +96,15 @@ private slots:
         // A rate that is not offered changes nothing.
         panel.selectBaudRate(9600);
         QCOMPARE(panel.currentBaudRate(), 115200);
+        // A refill that loses the selected port selects the first entry, a scanner port here,
+        // at the scanner's rate.
+        panel.setDeviceList({"COM4"});
+        QVERIFY(baud->isEnabled());
+        panel.selectBaudRate(460800);
+        panel.setDeviceList({"COM6 [QVR]"});
+        QCOMPARE(panel.currentDeviceName(), QStringLiteral("COM6"));
+        QCOMPARE(panel.currentBaudRate(), 115200);
+        QVERIFY(!baud->isEnabled());
     }
 
     void connectRequestsThePortAlone()
@@ -99,22 +113,44 @@ private slots:
         panel.setDeviceList({"/dev/pts/4 [QVR]"});
         QSignalSpy requests(&panel, &SerialConnectionWidget::connectRequest);
         QSignalSpy connectEnabled(&panel, &SerialConnectionWidget::connectButtonEnabled);
+        QSignalSpy disconnectEnabled(&panel, &SerialConnectionWidget::disconnectButtonEnabled);
+        QSignalSpy connectClicks(&panel, &SerialConnectionWidget::connectClicked);
         QTest::mouseClick(panel.findChild<QToolButton *>("connect_button_"), Qt::LeftButton);
+        QCOMPARE(connectClicks.count(), 1);
+        QVERIFY(!panel.findChild<QToolButton *>("disconnect_button_")->isEnabled());
         QCOMPARE(requests.count(), 1);
         QCOMPARE(requests.first().at(0).toBool(), true);
         QCOMPARE(requests.first().at(1).toString(), QStringLiteral("/dev/pts/4"));
         QCOMPARE(requests.first().at(2).value<long>(), 115200L);
         QCOMPARE(connectEnabled.last().first().toBool(), false);
+        QCOMPARE(disconnectEnabled.count(), 1);
+        QCOMPARE(disconnectEnabled.last().first().toBool(), false);
         QVERIFY(!panel.findChild<QToolButton *>("connect_button_")->isEnabled());
 
         panel.setConnected(true);
+        QCOMPARE(connectEnabled.last().first().toBool(), false);
+        QCOMPARE(disconnectEnabled.last().first().toBool(), true);
         QVERIFY(panel.findChild<QToolButton *>("disconnect_button_")->isEnabled());
         QVERIFY(!panel.findChild<QToolButton *>("rescan_button_")->isEnabled());
+        // A refill while connected keeps the port and leaves the buttons as they are.
+        panel.setDeviceList({"/dev/pts/5 [QVR]", "/dev/pts/4 [QVR]"});
+        QCOMPARE(panel.currentDeviceName(), QStringLiteral("/dev/pts/4"));
+        QVERIFY(panel.findChild<QToolButton *>("disconnect_button_")->isEnabled());
+        QVERIFY(!panel.findChild<QToolButton *>("connect_button_")->isEnabled());
+        QVERIFY(!panel.findChild<QComboBox *>("device_combobox_")->isEnabled());
         panel.connectIfEnabled();
         QCOMPARE(requests.count(), 1);
         panel.disconnectIfEnabled();
         QCOMPARE(requests.count(), 2);
         QCOMPARE(requests.last().at(0).toBool(), false);
+        // Disconnected, the panel offers to connect again.
+        panel.setConnected(false);
+        QCOMPARE(connectEnabled.last().first().toBool(), true);
+        QCOMPARE(disconnectEnabled.last().first().toBool(), false);
+        panel.connectIfEnabled();
+        QCOMPARE(requests.count(), 3);
+        QCOMPARE(requests.last().at(0).toBool(), true);
+        QCOMPARE(requests.last().at(1).toString(), QStringLiteral("/dev/pts/4"));
     }
 
     void baudListHiddenNarrowsThePanel()
