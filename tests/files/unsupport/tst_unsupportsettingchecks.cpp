@@ -127,7 +127,10 @@ QHash<QString, ProjectCase> projectCases()
         [](Settings *s, Areas *) { return UnSupportChecks::inputE(s); },
         [](Settings &s, Areas &) { return flag(s.encoderInputSetting()->inputEEnabled()); } };
     cases["auxiliaryOutput"] = {
-        [](Settings &s, Areas &, int v) { s.sensingSetting()->setAuxOutput2(v == 1 ? 3 : 0); },
+        [](Settings &s, Areas &, int v) {
+            s.sensingSetting()->setAuxOutput1(v == 2 ? 1 : 0);
+            s.sensingSetting()->setAuxOutput2(v == 1 ? 3 : 0);
+        },
         [](Settings *s, Areas *) { return UnSupportChecks::auxiliaryOutput(s); },
         [](Settings &s, Areas &) {
             return QStringLiteral("%1,%2").arg(s.sensingSetting()->auxOutput1()).arg(s.sensingSetting()->auxOutput2());
@@ -405,14 +408,16 @@ QHash<QString, ProjectCase> projectCases()
         [](Settings &s, Areas &, int v) { s.ipAddressSetting()->setTCPReTransmissonTime(v == 1 ? 100 : 200); },
         [](Settings *s, Areas *) { return UnSupportChecks::tcpReTransmission(s); },
         [](Settings &s, Areas &) { return QString::number(s.ipAddressSetting()->tcpReTransmissonTime()); } };
-    // Variant 1: a slave without outputs of its own; 2: the slave uses its outputs; 3: the master.
+    // Variant 1: a slave without outputs of its own; 2: the slave uses its outputs; 3: the master;
+    // 4: master/slave off, though the record still names slave 2 without its outputs; 5: as 1,
+    // but with auxiliary output 2 in place of output 1.
     cases["slaveAuxiliaryOutput"] = {
         [](Settings &s, Areas &, int v) {
-            s.masterSlaveSetting()->setEnabled(true);
+            s.masterSlaveSetting()->setEnabled(v != 4);
             s.masterSlaveSetting()->setCurrentDevice(v == 3 ? 0 : 2);
             s.masterSlaveSetting()->setSlaveOutputsUsed(v == 2);
-            s.sensingSetting()->setAuxOutput1(2);
-            s.sensingSetting()->setAuxOutput2(0);
+            s.sensingSetting()->setAuxOutput1(v == 5 ? 0 : 2);
+            s.sensingSetting()->setAuxOutput2(v == 5 ? 3 : 0);
         },
         [](Settings *s, Areas *) { return UnSupportChecks::slaveAuxiliaryOutput(s); },
         [](Settings &s, Areas &) {
@@ -461,6 +466,8 @@ private slots:
     void areaMinDetectionWidth();
     void editorChecks_data();
     void editorChecks();
+    void editorSlaveAuxiliaryOutput_data();
+    void editorSlaveAuxiliaryOutput();
     void editorAreaMinDetectionWidth_data();
     void editorAreaMinDetectionWidth();
     void normalizeFlags_data();
@@ -524,6 +531,7 @@ void TestUnSupportSettingChecks::projectChecks_data()
     QTest::newRow("input E off") << "inputE" << 0 << quint64(0) << "0";
     QTest::newRow("auxiliary output 2 set") << "auxiliaryOutput" << 1 << quint64(0x1000) << "0,0";
     QTest::newRow("auxiliary outputs unset") << "auxiliaryOutput" << 0 << quint64(0) << "0,0";
+    QTest::newRow("auxiliary output 1 set") << "auxiliaryOutput" << 2 << quint64(0x1000) << "0,0";
     QTest::newRow("communication error of two interlocks") << "communicationError" << 1 << quint64(0x2000)
                                                            << "00000000";
     QTest::newRow("no communication error") << "communicationError" << 0 << quint64(0) << "00000000";
@@ -626,6 +634,8 @@ void TestUnSupportSettingChecks::projectChecks_data()
     QTest::newRow("slave without own outputs") << "slaveAuxiliaryOutput" << 1 << quint64(0x1000) << "0,0";
     QTest::newRow("slave with own outputs") << "slaveAuxiliaryOutput" << 2 << quint64(0) << "2,0";
     QTest::newRow("master") << "slaveAuxiliaryOutput" << 3 << quint64(0) << "2,0";
+    QTest::newRow("master/slave off") << "slaveAuxiliaryOutput" << 4 << quint64(0) << "2,0";
+    QTest::newRow("slave without own outputs, output 2") << "slaveAuxiliaryOutput" << 5 << quint64(0x1000) << "0,0";
 }
 
 void TestUnSupportSettingChecks::projectChecks()
@@ -686,7 +696,8 @@ void TestUnSupportSettingChecks::changedPatternsAreStoredBack()
 void TestUnSupportSettingChecks::areaMinDetectionWidth_data()
 {
     QTest::addColumn<bool>("rva");
-    QTest::addColumn<QList<int>>("widths"); // per area 1..3; -2 leaves two protection regions 1 and 3
+    // per area 1..3; -2 leaves two protection regions 1 and 3, -3 no protection region
+    QTest::addColumn<QList<int>>("widths");
     QTest::addColumn<bool>("laserOffArea3");
     // The settings' laser-off mode takes area 3 (its area number 2), which the areas do not know.
     QTest::addColumn<bool>("laserOffSetting3");
@@ -703,6 +714,14 @@ void TestUnSupportSettingChecks::areaMinDetectionWidth_data()
                                                << "- 1 1 4";
     QTest::newRow("laser-off area of the settings has no say")
         << false << QList<int>{ 1, 1, 4 } << false << true << quint64(0) << 1 << "- 1 1 4";
+    // The record starts at 4, a width no area holds: it follows the areas' common width, 0
+    // included, and stays as it is when no area has a protection region.
+    QTest::newRow("areas agree on 0") << false << QList<int>{ 0, 0, 0 } << false << false << quint64(0) << 0 << "- 0 0 0";
+    QTest::newRow("no protection regions") << false << QList<int>{ -3, -3, -3 } << false << false << quint64(0) << 4
+                                           << "- - - -";
+    QTest::newRow("RVA: areas agree on 0") << true << QList<int>{ 0, 0, 0 } << false << false << quint64(0) << 0 << "- 0 0 0";
+    QTest::newRow("RVA: no protection regions") << true << QList<int>{ -3, -3, -3 } << false << false << quint64(0) << 4
+                                                << "- - - -";
     QTest::newRow("RVA: areas agree on 3") << true << QList<int>{ 3, 3, 3 } << false << false << quint64(0) << 3 << "- 3 3 3";
     QTest::newRow("RVA: areas disagree") << true << QList<int>{ 3, 1, 3 } << false << false << quint64(0) << 2 << "- 3 1 3";
     QTest::newRow("RVA: laser-off area of the settings has no say")
@@ -729,6 +748,9 @@ void TestUnSupportSettingChecks::areaMinDetectionWidth()
             QCOMPARE(regions.size(), 2);
             regions.at(0)->setMinDetectionWidth(1);
             regions.at(1)->setMinDetectionWidth(3);
+        } else if (widths.at(i) == -3) {
+            area.setRegionsCount(RegionType::ProtectionRegion, 0);
+            QVERIFY(protectionRegions(area).isEmpty());
         } else {
             area.setMinDetectionWidth(widths.at(i));
         }
@@ -737,7 +759,7 @@ void TestUnSupportSettingChecks::areaMinDetectionWidth()
         m_table->setNoLaserAreaNumber(3);
     Settings settings;
     SensingSetting *sensing = settings.sensingSetting();
-    sensing->setMinimumDetectionWidth(0);
+    sensing->setMinimumDetectionWidth(4);
     settings.laserOffModeSetting()->setEnabled(laserOffSetting3);
     settings.laserOffModeSetting()->setAreaNumber(laserOffSetting3 ? 2 : 0);
     QSignalSpy widthChanged(sensing, &SensingSetting::minimumDetectionWidthChanged);
@@ -866,6 +888,50 @@ void TestUnSupportSettingChecks::editorChecks()
     }
     const quint64 result = runs.value(check)(&editor);
     QCOMPARE(result, flags);
+    QCOMPARE(editor.calls, calls);
+}
+
+// The edit flow's slave output check: only a slave (master/slave on, not the master) that does
+// not use outputs of its own loses its auxiliary outputs, and only those that are set.
+void TestUnSupportSettingChecks::editorSlaveAuxiliaryOutput_data()
+{
+    QTest::addColumn<bool>("masterSlave");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("ownOutputs");
+    QTest::addColumn<int>("aux1");
+    QTest::addColumn<int>("aux2");
+    QTest::addColumn<quint64>("flags");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("slave, both outputs") << true << 2 << false << 1 << 2 << quint64(0x1000)
+                                         << QStringList{ "setAuxiliaryOutput1(0)", "setAuxiliaryOutput2(0)" };
+    QTest::newRow("slave, output 1 only") << true << 2 << false << 1 << 0 << quint64(0x1000)
+                                          << QStringList{ "setAuxiliaryOutput1(0)" };
+    QTest::newRow("slave, output 2 only") << true << 1 << false << 0 << 2 << quint64(0x1000)
+                                          << QStringList{ "setAuxiliaryOutput2(0)" };
+    QTest::newRow("slave, no output") << true << 2 << false << 0 << 0 << quint64(0) << QStringList{};
+    QTest::newRow("master without own outputs") << true << 0 << false << 1 << 2 << quint64(0) << QStringList{};
+    QTest::newRow("master/slave off") << false << 2 << false << 1 << 2 << quint64(0) << QStringList{};
+    QTest::newRow("slave with own outputs") << true << 2 << true << 1 << 2 << quint64(0) << QStringList{};
+}
+
+void TestUnSupportSettingChecks::editorSlaveAuxiliaryOutput()
+{
+    QFETCH(bool, masterSlave);
+    QFETCH(int, device);
+    QFETCH(bool, ownOutputs);
+    QFETCH(int, aux1);
+    QFETCH(int, aux2);
+    QFETCH(quint64, flags);
+    QFETCH(QStringList, calls);
+
+    UnSupportEditorRecorder editor;
+    editor.masterSlaveEnabled = masterSlave;
+    editor.device = device;
+    editor.ownOutputs = ownOutputs;
+    editor.aux1 = aux1;
+    editor.aux2 = aux2;
+    QCOMPARE(UnSupportChecks::slaveAuxiliaryOutput(&editor), flags);
     QCOMPARE(editor.calls, calls);
 }
 
