@@ -1008,23 +1008,32 @@ void TestUnSupportCheckers::commonAreaWidthThenLimit()
 // with a message when they differ.
 void TestUnSupportCheckers::editorTakesTheAreasWidth()
 {
-    int model = 0;
-    int version = 4; // no width limit of its own
-    m_manager->setModelAndVersion(model, version);
+    // RV 2.2X has no width limit of its own and flags areas that differ; the RVA checkers hand
+    // the page the areas' width too, without a word.
+    struct Profile {
+        int model;
+        int version;
+        quint64 differFlags;
+    };
+    const Profile profiles[] = { { 0, 4, AbstractCheckUnSupportSettings::MinDetectionWidth70 }, { 2, 0, 0 }, { 2, 2, 0 } };
     const quint64 widths = AbstractCheckUnSupportSettings::MinDetectionWidth70
         | AbstractCheckUnSupportSettings::MinDetectionWidth150;
+    for (const Profile &profile : profiles) {
+        int model = profile.model;
+        int version = profile.version;
+        m_manager->setModelAndVersion(model, version);
 
-    UnSupportEditorRecorder differ;
-    differ.areasAgree = false;
-    QCOMPARE(m_manager->checker()->checkEditorSettings(&differ) & widths,
-             quint64(AbstractCheckUnSupportSettings::MinDetectionWidth70));
-    QCOMPARE(differ.minDetectWidth(), 2);
+        UnSupportEditorRecorder differ;
+        differ.areasAgree = false;
+        QCOMPARE(m_manager->checker()->checkEditorSettings(&differ) & widths, profile.differFlags);
+        QCOMPARE(differ.minDetectWidth(), 2);
 
-    UnSupportEditorRecorder agree;
-    agree.areasAgree = true;
-    agree.areaWidth = 3;
-    QCOMPARE(m_manager->checker()->checkEditorSettings(&agree) & widths, quint64(0));
-    QCOMPARE(agree.minDetectWidth(), 3);
+        UnSupportEditorRecorder agree;
+        agree.areasAgree = true;
+        agree.areaWidth = 3;
+        QCOMPARE(m_manager->checker()->checkEditorSettings(&agree) & widths, quint64(0));
+        QCOMPARE(agree.minDetectWidth(), 3);
+    }
 }
 
 void TestUnSupportCheckers::messagesOfACheckersBits()
