@@ -621,9 +621,6 @@ void TestXmlProjectManager::importReadsWithTheModelsRules()
     QCOMPARE(got, reports);
 }
 
-QTEST_MAIN(TestXmlProjectManager)
-#include "tst_xmlprojectmanager.moc"
-
 // Each model's export carries its own region elements: RV the delays of protection regions
 // only, MZC also the tolerance and response time of the reference region, RVA the delays of
 // warning regions too and the minimum detection width of protection regions.
@@ -677,3 +674,6 @@ void TestXmlProjectManager::exportWritesTheModelsElements()
     }
     QCOMPARE(found, regions);
 }
+
+QTEST_MAIN(TestXmlProjectManager)
+#include "tst_xmlprojectmanager.moc"
